@@ -1,0 +1,61 @@
+#include "key_code_table.h"
+
+#include "cp932_text.h"
+#include "record_reader.h"
+
+#include <cstdio>
+
+std::string HexKeyName(int code)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%02x", static_cast<unsigned>(code));
+    return text;
+}
+
+void KeyCodeTable::ClearKeyCodes()
+{
+    for (KeyCodeInfo& info : Codes) {
+        info.Flags = 0;
+        info.Names.clear();
+    }
+}
+
+int KeyCodeTable::LoadKeyCodes(const char* path)
+{
+    RecordReader reader;
+    if (reader.OpenFile(path) != 0) return -1;
+    ClearKeyCodes();
+    const char* key;
+    const char* values[RecordReader::MaxRecordValues];
+    int count;
+    bool seen[KeyCodeCount] = {};
+    while ((count = reader.NextRecord(&key, values)) > 0) {
+        int32_t code = ReadNumber(key);
+        if (code < 0 || code >= KeyCodeCount) continue;
+        // The first record of a code wins, even one that gives no names.
+        if (seen[code]) continue;
+        seen[code] = true;
+        KeyCodeInfo& info = Codes[code];
+        info.Flags = ReadNumber(values[0]);
+        info.Names.assign(values + 1, values + count);
+    }
+    for (int code = 0; code < KeyCodeCount; ++code) Codes[code].Names.push_back(HexKeyName(code));
+    return 0;
+}
+
+const char* KeyCodeTable::KeyName(int code) const
+{
+    if (code < 0 || code >= KeyCodeCount || Codes[code].Names.empty()) return "";
+    return Codes[code].Names.front().c_str();
+}
+
+int KeyCodeTable::KeyCodeOf(const char* name) const
+{
+    if (name == nullptr) return -1;
+    for (int code = 0; code < KeyCodeCount; ++code) {
+        for (const std::string& candidate : Codes[code].Names) {
+            if (EqualsNoCase(candidate.c_str(), name)) return code;
+        }
+    }
+    return -1;
+}

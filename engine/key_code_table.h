@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Offer bits: in which key lists a code is offered.
+constexpr int32_t KcOutKey = 0x01;
+constexpr int32_t KcInKey = 0x02;
+
+// Codes 0..255 are virtual keys, 256..265 the ten tablet buttons.
+constexpr int KeyCodeCount = 266;
+constexpr int TabletKeyFirst = 256;
+constexpr int TabletKeyCount = 10;
+
+// Display names of key codes, loaded from keycode.ini. Every code's last name
+// is its hex name "0x%02x", so any code can be typed by number.
+class KeyCodeTable {
+public:
+    struct KeyCodeInfo {
+        int32_t Flags = 0;
+        std::vector<std::string> Names;
+    };
+
+    int LoadKeyCodes(const char* path);
+    void ClearKeyCodes();
+    const char* KeyName(int code) const;
+    int KeyCodeOf(const char* name) const;
+    const KeyCodeInfo& Code(int code) const { return Codes[code]; }
+
+private:
+    KeyCodeInfo Codes[KeyCodeCount];
+};
+
+std::string HexKeyName(int code);

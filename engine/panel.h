@@ -1,0 +1,105 @@
+#pragma once
+#include "key_trans_entry.h"
+#include "platform.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Button kinds (low byte of the kind word) and kind options.
+constexpr uint32_t BtnKindMask = 0xFF;
+constexpr uint32_t BtnStatic = 0;
+constexpr uint32_t BtnPush = 1;
+constexpr uint32_t BtnShot = 2;
+constexpr uint32_t BtnToggle = 3;
+constexpr uint32_t BtnMenu = 4;
+constexpr uint32_t BtnTexture = 0x100;
+
+// Button looks.
+constexpr int32_t StateNormal = 0;
+constexpr int32_t StateOver = 1;
+constexpr int32_t StatePush = 2;
+constexpr int32_t StateToggle = 3;
+
+constexpr int FaceNameBytes = 32;
+constexpr int MaxPathChars = 259;
+constexpr int MaxCaptionBytes = 255;
+
+// Laid out as a Windows LOGFONTA so that it goes to the font dialog and GDI+ as is.
+struct LogFontA {
+    int32_t lfHeight, lfWidth, lfEscapement, lfOrientation, lfWeight;
+    uint8_t lfItalic, lfUnderline, lfStrikeOut, lfCharSet;
+    uint8_t lfOutPrecision, lfClipPrecision, lfQuality, lfPitchAndFamily;
+    char lfFaceName[FaceNameBytes];
+};
+
+extern const char DefaultFaceName[];
+
+struct PanelButton {
+    int32_t X = 0, Y = 0;
+    int32_t Width = 32, Height = 16;
+    std::string Caption;
+    uint32_t Kind = BtnPush;
+    int32_t KeyCode = 0x61;
+    uint32_t MenuId = 0;
+    int32_t TexX = 0, TexY = 0;
+    int32_t TexWidth = 16, TexHeight = 16;
+    int32_t State = StateNormal;  // run time only
+    int32_t Held = 0;             // run time only: a toggle holds its key down
+};
+
+using WindowHandle = void*;
+
+// The panel: its model, read from and written to panel files, and the state of
+// its window and of the pen on it.
+class Panel {
+public:
+    explicit Panel(Platform& platform);
+    ~Panel();
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
+
+    void ResetPanel();
+    void ClearPanel();
+    int LoadPanel(const char* path);
+    int SavePanel(const char* path) const;
+    int AddButton(const char* caption);
+    void RemoveButton(int index);
+    int AddKey(int32_t input, int32_t output, int32_t flags);
+    void RemoveKey(int index);
+    void SetTexture(const char* path);
+    // Copies a face name, cut to fit without splitting a double-byte character.
+    void SetFaceName(const char* name);
+
+    // Model.
+    int32_t X = 0, Y = 0;
+    int32_t Width = 64, Height = 64;
+    uint32_t BkColor = 0xFFFFFFFF;
+    LogFontA FontFace{};
+    uint32_t FontColor = 0xFF000000;
+    int32_t FontAA = 0;
+    std::string TexturePath;  // empty: no texture
+    int32_t FixPos = 0;
+    uint32_t FrameColor = 0xFF000000;
+    uint32_t BtnColNormal = 0xFFE0E0FF;
+    uint32_t BtnColOver = 0xFFFFF0D0;
+    uint32_t BtnColPush = 0xFFFFE0B0;
+    uint32_t BtnColToggle = 0xFF6060FF;
+    std::vector<PanelButton> Buttons;
+    std::vector<KeyTransEntry> KeyList;
+
+    // Window and interaction.
+    WindowHandle Window = nullptr;
+    int32_t InputEnabled = 0;
+    int32_t PressedIndex = -1;
+    int32_t Visible = 1;
+    ImageHandle TextureImage = nullptr;
+    int32_t Opacity = 255;
+    int32_t LastPenX = -100, LastPenY = -100;
+
+private:
+    void ReleaseTexture();
+    void ApplyRecord(const char* key, const char* const* values, int count, const std::string& folder);
+
+    Platform& Os;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+// Writes a settings or panel file so that a failure never costs the old one:
+// lines are collected, written to a temporary file beside the target, and the
+// target is replaced only when every byte reached the disk.
+class TextFileWriter {
+public:
+    static constexpr int MaxLineBytes = 1024;
+
+    // Formats one line (at most MaxLineBytes - 1 characters) and ends it with CR LF.
+    void WriteLine(const char* format, ...)
+#if defined(__GNUC__)
+        __attribute__((format(printf, 2, 3)))
+#endif
+        ;
+    // 0 when the file now holds exactly the lines written, -1 when it is unchanged.
+    int Commit(const char* path) const;
+
+private:
+    std::string Content;
+};

@@ -1,0 +1,63 @@
+#include "key_code_table.h"
+#include "panel.h"
+
+#include "fake_platform.h"
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The key-code file the programs ship with.
+class ShippedKeyCodes : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(Table.LoadKeyCodes(DataPath("keycode.ini").c_str()), 0); }
+    KeyCodeTable Table;
+};
+
+TEST_F(ShippedKeyCodes, EveryNameIsUniqueAndLeadsBackToItsCode)
+{
+    for (int code = 0; code < KeyCodeCount; ++code) {
+        for (const std::string& name : Table.Code(code).Names) EXPECT_EQ(Table.KeyCodeOf(name.c_str()), code) << name;
+    }
+}
+
+TEST_F(ShippedKeyCodes, KeysUsersNeedAreOffered)
+{
+    struct {
+        int Code;
+        int32_t Flags;
+    } expected[] = {
+        {0x08, KcOutKey | KcInKey}, {0x09, KcOutKey | KcInKey}, {0x0D, KcOutKey | KcInKey},
+        {0x1B, KcOutKey | KcInKey}, {0x20, KcOutKey | KcInKey}, {0x25, KcOutKey | KcInKey},
+        {0x41, KcOutKey | KcInKey}, {0x5A, KcOutKey | KcInKey}, {0x30, KcOutKey | KcInKey},
+        {0x70, KcOutKey | KcInKey}, {0x87, KcOutKey | KcInKey}, {0xA0, KcOutKey | KcInKey},
+        {0xA5, KcOutKey | KcInKey}, {0x5B, KcOutKey | KcInKey}, {0x19, KcOutKey | KcInKey},
+        {0x1C, KcOutKey | KcInKey}, {0x1D, KcOutKey | KcInKey}, {0xF0, KcOutKey | KcInKey},
+        {0xBA, KcOutKey | KcInKey}, {0xE2, KcOutKey | KcInKey}, {0x60, KcOutKey | KcInKey},
+        {0xAD, KcOutKey | KcInKey}, {0xA6, KcOutKey | KcInKey},
+    };
+    for (const auto& e : expected) EXPECT_EQ(Table.Code(e.Code).Flags & e.Flags, e.Flags) << e.Code;
+    for (int code = TabletKeyFirst; code < KeyCodeCount; ++code) {
+        EXPECT_EQ(Table.Code(code).Flags, KcInKey) << code;
+        EXPECT_GT(Table.Code(code).Names.size(), 1u) << code;
+    }
+    EXPECT_STREQ(Table.KeyName(0x0D), "Enter");
+    EXPECT_EQ(Table.KeyCodeOf("0x100"), 256);
+}
+
+TEST(ShippedPanels, LoadAndSaveBackByteIdentical)
+{
+    FakePlatform os;
+    for (const char* name : {"notepad.pnl", "general.pnl"}) {
+        Panel panel(os);
+        std::string path = DataPath(std::string("panel/") + name);
+        ASSERT_EQ(panel.LoadPanel(path.c_str()), 0) << name;
+        EXPECT_FALSE(panel.Buttons.empty()) << name;
+        std::string saved = std::string("saved-") + name;
+        ASSERT_EQ(panel.SavePanel(saved.c_str()), 0);
+        EXPECT_EQ(ReadTestFile(saved), ReadTestFile(path)) << name;
+    }
+}
+
+} // namespace

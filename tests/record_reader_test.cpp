@@ -1,0 +1,178 @@
+#include "record_reader.h"
+
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Record {
+    std::string Key;
+    std::vector<std::string> Values;
+    bool operator==(const Record& other) const { return Key == other.Key && Values == other.Values; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Record& r)
+{
+    out << "[" << r.Key << "=";
+    for (const std::string& v : r.Values) out << "<" << v << ">";
+    return out << "]";
+}
+
+struct Reading {
+    std::vector<Record> Records;
+    int End = 99;  // the result that ended the reading
+};
+
+Reading ReadAll(const std::string& text)
+{
+    WriteTestFile("reader.txt", text);
+    RecordReader reader;
+    Reading result;
+    if (reader.OpenFile("reader.txt") != 0) {
+        result.End = -99;
+        return result;
+    }
+    const char* key;
+    const char* values[RecordReader::MaxRecordValues];
+    int n;
+    while ((n = reader.NextRecord(&key, values)) > 0) {
+        result.Records.push_back(Record{key, std::vector<std::string>(values, values + n)});
+    }
+    result.End = n;
+    return result;
+}
+
+struct SyntaxCase {
+    const char* Name;
+    std::string Text;
+    std::vector<Record> Expected;
+    int End;
+};
+
+class RecordSyntax : public ::testing::TestWithParam<SyntaxCase> {};
+
+TEST_P(RecordSyntax, YieldsExactRecords)
+{
+    const SyntaxCase& c = GetParam();
+    Reading r = ReadAll(c.Text);
+    EXPECT_EQ(r.Records, c.Expected);
+    EXPECT_EQ(r.End, c.End);
+}
+
+const SyntaxCase SyntaxCases[] = {
+    {"KeyAndEqualsAlone", "key=\r\n", {{"key", {""}}}, 0},
+    {"EmptyKey", "=1,2\n", {{"", {"1", "2"}}}, 0},
+    {"EmptyValues", "a=1,,3,\n", {{"a", {"1", "", "3", ""}}}, 0},
+    {"QuotesKeepCommas", "t=\"a,b\",c\n", {{"t", {"a,b", "c"}}}, 0},
+    {"QuotesInsideValue", "t=x\"y,z\"w,v\n", {{"t", {"xy,zw", "v"}}}, 0},
+    {"SecondEqualsIsValue", "a=b=c\n", {{"a", {"b=c"}}}, 0},
+    {"SpecialBytesBeforeEquals", "k\"#,y=1\n", {{"k\"#,y", {"1"}}}, 0},
+    {"HashInsideLine", "a=#1\n b#=2\n", {{"a", {"#1"}}, {" b#", {"2"}}}, 0},
+    {"CommentLineSkipped", "#a=1\nb=2\n", {{"b", {"2"}}}, 0},
+    {"CommentsCrLf", "#x\r\n#y\r\n#z\r\nb=2\r\n", {{"b", {"2"}}}, 0},
+    {"CommentsLf", "#x\n#y\nb=2\n", {{"b", {"2"}}}, 0},
+    {"CommentsCr", "#x\r#y\rb=2\r", {{"b", {"2"}}}, 0},
+    {"LastLineWithoutBreakDropped", "a=1\nb=2", {{"a", {"1"}}}, 0},
+    {"UnterminatedQuote", "a=1\nb=\"2\nc=3\n", {{"a", {"1"}}}, -2},
+    {"LineWithoutEqualsIgnored", "a=1\nnothing here\nb=2\n", {{"a", {"1"}}, {"b", {"2"}}}, 0},
+    {"OnlyCommentsAndBlanks", "#c\n\n\r\n#d\n", {}, 0},
+    {"NothingTrimmed", " a = 1 , 2\n", {{" a ", {" 1 ", " 2"}}}, 0},
+    {"Japanese", "font=\"ＭＳ ゴシック\",12\r\n", {{"font", {"ＭＳ ゴシック", "12"}}}, 0},
+    {"SecondByteBackslash", "t=\"ソ表能\"\n", {{"t", {"ソ表能"}}}, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordSyntax, ::testing::ValuesIn(SyntaxCases),
+                         [](const ::testing::TestParamInfo<SyntaxCase>& info) { return info.param.Name; });
+
+TEST(RecordReader, UnterminatedQuoteKeepsReturningMinusTwo)
+{
+    WriteTestFile("reader.txt", "a=\"1\nb=2\n");
+    RecordReader reader;
+    ASSERT_EQ(reader.OpenFile("reader.txt"), 0);
+    const char* key;
+    const char* values[RecordReader::MaxRecordValues];
+    EXPECT_EQ(reader.NextRecord(&key, values), -2);
+    EXPECT_EQ(reader.NextRecord(&key, values), -2);
+}
+
+TEST(RecordReader, EndKeepsReturningZero)
+{
+    WriteTestFile("reader.txt", "a=1\n");
+    RecordReader reader;
+    ASSERT_EQ(reader.OpenFile("reader.txt"), 0);
+    const char* key;
+    const char* values[RecordReader::MaxRecordValues];
+    EXPECT_EQ(reader.NextRecord(&key, values), 1);
+    EXPECT_EQ(reader.NextRecord(&key, values), 0);
+    EXPECT_EQ(reader.NextRecord(&key, values), 0);
+}
+
+TEST(RecordReader, OpenFailsForMissingOrEmptyFileAndHoldsNoText)
+{
+    RecordReader reader;
+    const char* key;
+    const char* values[RecordReader::MaxRecordValues];
+    EXPECT_EQ(reader.NextRecord(&key, values), -1);
+    EXPECT_EQ(reader.OpenFile("no-such-file.txt"), -1);
+    WriteTestFile("empty.txt", "");
+    EXPECT_EQ(reader.OpenFile("empty.txt"), -1);
+    EXPECT_EQ(reader.NextRecord(&key, values), -1);
+}
+
+TEST(RecordReader, RecordThatFitsExactlyIsReturned)
+{
+    // key + value + one terminator each: 1024 bytes in the line buffer.
+    std::string value(RecordReader::MaxLineBytes - 3, 'v');
+    Reading r = ReadAll("k=" + value + "\n");
+    ASSERT_EQ(r.Records.size(), 1u);
+    EXPECT_EQ(r.Records[0].Values[0], value);
+}
+
+TEST(RecordReader, OverlongRecordIsSkippedWhole)
+{
+    std::string tooLong(RecordReader::MaxLineBytes - 2, 'v');
+    std::string longValues = std::string(19, ',') + std::string(RecordReader::MaxLineBytes, 'v');
+    Reading r = ReadAll("a=1\nk=" + tooLong + "\nc=" + longValues + "\nkey" + std::string(3000, 'k') + "=1\nb=2\n");
+    EXPECT_EQ(r.Records, (std::vector<Record>{{"a", {"1"}}, {"b", {"2"}}}));
+    EXPECT_EQ(r.End, 0);
+}
+
+TEST(RecordReader, ValuesPastTheTwentiethAreIgnored)
+{
+    // However long they are: they are never stored.
+    Reading many = ReadAll("c=" + std::string(RecordReader::MaxLineBytes * 2, ',') + "\n");
+    ASSERT_EQ(many.Records.size(), 1u);
+    EXPECT_EQ(many.Records[0].Values, std::vector<std::string>(RecordReader::MaxRecordValues, ""));
+    std::string line = "k=";
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 25; ++i) {
+        line += std::to_string(i) + (i < 25 ? "," : "\n");
+        if (i <= RecordReader::MaxRecordValues) expected.push_back(std::to_string(i));
+    }
+    Reading r = ReadAll(line + "b=2\n");
+    ASSERT_EQ(r.Records.size(), 2u);
+    EXPECT_EQ(r.Records[0].Values, expected);
+    EXPECT_EQ(r.Records[1], (Record{"b", {"2"}}));
+}
+
+TEST(ReadNumber, DecimalRules)
+{
+    struct {
+        const char* Text;
+        int32_t Expected;
+    } cases[] = {
+        {"42", 42},          {"  \t\r\n\v\f-17", -17}, {"+5", 5},
+        {"12abc", 12},       {"abc", 0},               {"", 0},
+        {"0x1f", 0},         {"- 3", 0},               {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN}, {"4294967295", -1}, {"3000000000", static_cast<int32_t>(3000000000u)},
+        {"99999999999999999999", static_cast<int32_t>(1661992959u)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.Text), c.Expected) << c.Text;
+    EXPECT_EQ(ReadNumber(nullptr), 0);
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+// Small files for the readers under test, written in the test's working folder.
+inline void WriteTestFile(const std::string& name, const std::string& bytes)
+{
+    std::FILE* file = std::fopen(name.c_str(), "wb");
+    if (file == nullptr) return;
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+inline std::string ReadTestFile(const std::string& name)
+{
+    std::string bytes;
+    std::FILE* file = std::fopen(name.c_str(), "rb");
+    if (file == nullptr) return bytes;
+    char chunk[4096];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+    std::fclose(file);
+    return bytes;
+}
+
+// The shipped data folder: QB_DATA_DIR from the environment (the Wine run sets
+// a Windows path there), else the source tree's.
+inline std::string DataPath(const std::string& relative)
+{
+    const char* dir = std::getenv("QB_DATA_DIR");
+    std::string base = dir != nullptr ? dir : QB_SOURCE_DATA_DIR;
+    return base + "/" + relative;
+}
