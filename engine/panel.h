@@ -48,8 +48,6 @@ struct PanelButton {
     int32_t Held = 0;             // run time only: a toggle holds its key down
 };
 
-using WindowHandle = void*;
-
 // The panel: its model, read from and written to panel files, and the state of
 // its window and of the pen on it.
 class Panel {

@@ -4,6 +4,14 @@
 // The engine's platform calls made with the real Windows API.
 class Win32Platform : public Platform {
 public:
+    unsigned SendInput(const KeyInput* inputs, unsigned count) override;
+    unsigned MapVirtualKeyToScanCode(unsigned virtualKey) override;
+    int16_t GetKeyState(int virtualKey) override;
+    int16_t GetAsyncKeyState(int virtualKey) override;
+    WindowHandle GetForegroundWindow() override;
+    bool PostWindowMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam) override;
+    void InvalidateRect(WindowHandle window, const Rect* rect, bool erase) override;
+    uint32_t TimeGetTime() override;
     ImageHandle LoadImageFile(const char* path) override;
     void FreeImage(ImageHandle image) override;
 };

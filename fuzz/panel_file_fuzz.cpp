@@ -1,23 +1,14 @@
 #include "panel.h"
 
+#include "fake_platform.h"
 #include "fuzz_input.h"
-
-namespace {
-
-class NullPlatform : public Platform {
-public:
-    ImageHandle LoadImageFile(const char*) override { return new int(0); }
-    void FreeImage(ImageHandle image) override { delete static_cast<int*>(image); }
-};
-
-} // namespace
 
 // Whatever a panel file holds, what the editor saves from it must load back to
 // a model that saves the same bytes again.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string path = WriteFuzzInput(data, size, "panel");
-    static NullPlatform os;
+    static FakePlatform os;
     Panel panel(os);
     if (panel.LoadPanel(path.c_str()) != 0) return 0;
     std::string first = path + ".first";

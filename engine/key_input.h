@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+
+// Written into the extra-information field of every key event this system
+// synthesizes, so that the keyboard hook lets its own output pass untouched.
+constexpr uintptr_t SelfInputMarker = 0x51424B59;  // "QBKY"
+
+constexpr uint32_t InputKeyboard = 1;
+constexpr uint32_t KeyEventKeyUp = 0x0002;
+
+constexpr int VkShift = 0x10;
+constexpr int VkControl = 0x11;
+constexpr int VkMenu = 0x12;
+constexpr int VkLShift = 0xA0;
+constexpr int VkLControl = 0xA2;
+constexpr int VkLMenu = 0xA4;
+
+// One synthesized key event in the layout of the Windows INPUT record of kind
+// keyboard, so that an array of them goes to SendInput as it is.
+struct KeyInput {
+    uint32_t Type;
+    uint16_t VirtualKey;
+    uint16_t ScanCode;
+    uint32_t Flags;
+    uint32_t Time;
+    uintptr_t ExtraInfo;
+    // INPUT is a union as large as its mouse member.
+    uint32_t UnionPadding[2];
+};
+
+inline bool IsValidKey(int32_t code) { return code >= 1 && code <= 255; }

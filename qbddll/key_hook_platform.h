@@ -1,0 +1,17 @@
+#pragma once
+#include "key_input.h"
+
+#include <cstdint>
+
+using WindowHandle = void*;
+
+// The only platform calls of key translation, so that it runs without a
+// window system: the hook library implements them with the real API.
+class KeyHookPlatform {
+public:
+    virtual ~KeyHookPlatform() = default;
+    virtual unsigned SendInput(const KeyInput* inputs, unsigned count) = 0;
+    virtual unsigned MapVirtualKeyToScanCode(unsigned virtualKey) = 0;  // map type 0: scan code
+    virtual intptr_t CallNextHookEx(int code, uintptr_t wParam, intptr_t lParam) = 0;
+    virtual bool PostWindowMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam) = 0;
+};
