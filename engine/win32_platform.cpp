@@ -1,7 +1,7 @@
 #include "win32_platform.h"
 
-#include <windows.h>
-#include <gdiplus.h>
+#include "texture_image_win32.h"
+
 #include <mmsystem.h>
 
 #include <cstddef>
@@ -39,16 +39,18 @@ void Win32Platform::InvalidateRect(WindowHandle window, const Rect* rect, bool e
 
 uint32_t Win32Platform::TimeGetTime() { return ::timeGetTime(); }
 
-namespace {
+// GDI+ runs for the platform object's whole life, so every picture and paint
+// of the panel falls inside it. A failed start-up is not fatal: drawing then
+// fails silently.
+Win32Platform::Win32Platform()
+{
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+    GraphicsToken = token;
+}
 
-// Keeps the load status beside the picture: a failed load still yields an
-// object, which then draws nothing.
-struct TextureImage {
-    Gdiplus::GpImage* Image = nullptr;
-    Gdiplus::GpStatus Status = Gdiplus::GenericError;
-};
-
-} // namespace
+Win32Platform::~Win32Platform() { Gdiplus::GdiplusShutdown(GraphicsToken); }
 
 ImageHandle Win32Platform::LoadImageFile(const char* path)
 {

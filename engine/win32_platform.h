@@ -1,9 +1,17 @@
 #pragma once
 #include "platform.h"
 
+#include <cstdint>
+
+
 // The engine's platform calls made with the real Windows API.
 class Win32Platform : public Platform {
 public:
+    Win32Platform();
+    ~Win32Platform() override;
+    Win32Platform(const Win32Platform&) = delete;
+    Win32Platform& operator=(const Win32Platform&) = delete;
+
     unsigned SendInput(const KeyInput* inputs, unsigned count) override;
     unsigned MapVirtualKeyToScanCode(unsigned virtualKey) override;
     int16_t GetKeyState(int virtualKey) override;
@@ -14,4 +22,7 @@ public:
     uint32_t TimeGetTime() override;
     ImageHandle LoadImageFile(const char* path) override;
     void FreeImage(ImageHandle image) override;
+
+private:
+    uintptr_t GraphicsToken = 0;
 };

@@ -1,0 +1,106 @@
+#include "panel_render.h"
+
+#include "panel.h"
+#include "texture_image_win32.h"
+
+#include <cstdlib>
+
+namespace gp = Gdiplus::DllExports;
+using Gdiplus::GpBrush;
+using Gdiplus::GpSolidFill;
+
+static_assert(sizeof(LogFontA) == sizeof(LOGFONTA), "LogFontA has the layout of LOGFONTA");
+
+namespace {
+
+constexpr int StateCount = 4;
+constexpr int CaptionChars = 256;
+
+// Every GDI+ object of one paint, created at its start and deleted at its end.
+struct PaintTools {
+    Gdiplus::GpGraphics* Graphics = nullptr;
+    Gdiplus::GpFont* Font = nullptr;
+    GpSolidFill* CaptionBrush = nullptr;
+    Gdiplus::GpStringFormat* Format = nullptr;
+    GpSolidFill* StateBrushes[StateCount] = {};
+    Gdiplus::GpPen* FramePen = nullptr;
+
+    PaintTools(const Panel& panel, HDC dc)
+    {
+        gp::GdipCreateFromHDC(dc, &Graphics);
+        gp::GdipCreateFontFromLogfontA(dc, reinterpret_cast<const LOGFONTA*>(&panel.FontFace), &Font);
+        gp::GdipCreateSolidFill(panel.FontColor, &CaptionBrush);
+        gp::GdipSetTextRenderingHint(Graphics, panel.FontAA ? Gdiplus::TextRenderingHintAntiAlias
+                                                            : Gdiplus::TextRenderingHintSystemDefault);
+        gp::GdipCreateStringFormat(0, LANG_NEUTRAL, &Format);
+        gp::GdipSetStringFormatAlign(Format, Gdiplus::StringAlignmentCenter);
+        gp::GdipSetStringFormatLineAlign(Format, Gdiplus::StringAlignmentCenter);
+        const uint32_t colours[StateCount] = {panel.BtnColNormal, panel.BtnColOver, panel.BtnColPush,
+                                              panel.BtnColToggle};
+        for (int state = 0; state < StateCount; ++state) gp::GdipCreateSolidFill(colours[state], &StateBrushes[state]);
+        gp::GdipCreatePen1(panel.FrameColor, 1.0f, Gdiplus::UnitWorld, &FramePen);
+    }
+
+    ~PaintTools()
+    {
+        gp::GdipDeletePen(FramePen);
+        for (GpSolidFill* brush : StateBrushes) gp::GdipDeleteBrush(brush);
+        gp::GdipDeleteStringFormat(Format);
+        gp::GdipDeleteBrush(CaptionBrush);
+        gp::GdipDeleteFont(Font);
+        gp::GdipDeleteGraphics(Graphics);
+    }
+};
+
+void FillBackground(const Panel& panel, Gdiplus::GpGraphics* graphics)
+{
+    GpSolidFill* brush = nullptr;
+    gp::GdipCreateSolidFill(panel.BkColor | 0xFF000000u, &brush);
+    gp::GdipFillRectangleI(graphics, brush, 0, 0, panel.Width, panel.Height);
+    gp::GdipDeleteBrush(brush);
+}
+
+void DrawTextureCell(const PanelButton& b, const TextureImage& texture, const PaintTools& tools)
+{
+    gp::GdipDrawImageRectRectI(tools.Graphics, texture.Image, b.X, b.Y, b.Width, b.Height, b.TexX,
+                               b.TexY + b.State * b.TexHeight, b.TexWidth, b.TexHeight, Gdiplus::UnitPixel,
+                               nullptr, nullptr, nullptr);
+}
+
+void DrawFrameAndFill(const PanelButton& b, const PaintTools& tools)
+{
+    gp::GdipDrawRectangleI(tools.Graphics, tools.FramePen, b.X, b.Y, b.Width - 1, b.Height - 1);
+    if (b.State >= 0 && b.State < StateCount) {
+        gp::GdipFillRectangleI(tools.Graphics, tools.StateBrushes[b.State], b.X + 1, b.Y + 1, b.Width - 2, b.Height - 2);
+    }
+}
+
+void DrawCaption(const PanelButton& b, const PaintTools& tools)
+{
+    wchar_t text[CaptionChars] = {};
+    std::mbstowcs(text, b.Caption.c_str(), CaptionChars - 1);
+    text[CaptionChars - 1] = 0;
+    Gdiplus::RectF layout(static_cast<float>(b.X + 1), static_cast<float>(b.Y + 1), static_cast<float>(b.Width - 2),
+                          static_cast<float>(b.Height - 2));
+    gp::GdipDrawString(tools.Graphics, text, -1, tools.Font, &layout, tools.Format, tools.CaptionBrush);
+}
+
+} // namespace
+
+void DrawPanel(const Panel& panel, void* deviceContext)
+{
+    if (panel.Width < 1 || panel.Height < 1) return;
+    HDC dc = static_cast<HDC>(deviceContext);
+    PaintTools tools(panel, dc);
+    FillBackground(panel, tools.Graphics);
+    const TextureImage* texture = static_cast<const TextureImage*>(panel.TextureImage);
+    // The first button is drawn last, on top.
+    for (auto b = panel.Buttons.rbegin(); b != panel.Buttons.rend(); ++b) {
+        if (texture != nullptr && (b->Kind & BtnTexture)) {
+            DrawTextureCell(*b, *texture, tools);
+        } else if ((b->Kind & BtnKindMask) != BtnStatic) {
+            DrawFrameAndFill(*b, tools);
+        }
+        if (!b->Caption.empty()) DrawCaption(*b, tools);
+    }
+}
