@@ -85,17 +85,27 @@ void DrawCaption(const PanelButton& b, const PaintTools& tools)
     gp::GdipDrawString(tools.Graphics, text, -1, tools.Font, &layout, tools.Format, tools.CaptionBrush);
 }
 
+// A repaint is clipped to what was invalidated, mostly one button; buttons
+// wholly outside it would draw nothing, so they are not drawn at all.
+bool Intersects(const PanelButton& b, const RECT& clip)
+{
+    return b.X < clip.right && clip.left < b.X + b.Width && b.Y < clip.bottom && clip.top < b.Y + b.Height;
+}
+
 } // namespace
 
 void DrawPanel(const Panel& panel, void* deviceContext)
 {
     if (panel.Width < 1 || panel.Height < 1) return;
     HDC dc = static_cast<HDC>(deviceContext);
+    RECT clip;
+    if (GetClipBox(dc, &clip) == NULLREGION) return;
     PaintTools tools(panel, dc);
     FillBackground(panel, tools.Graphics);
     const TextureImage* texture = static_cast<const TextureImage*>(panel.TextureImage);
     // The first button is drawn last, on top.
     for (auto b = panel.Buttons.rbegin(); b != panel.Buttons.rend(); ++b) {
+        if (!Intersects(*b, clip)) continue;
         if (texture != nullptr && (b->Kind & BtnTexture)) {
             DrawTextureCell(*b, *texture, tools);
         } else if ((b->Kind & BtnKindMask) != BtnStatic) {

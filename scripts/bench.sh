@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs the benchmarks: the window-free ones natively, painting under Wine on a
+# virtual display. Figures only; nothing here passes or fails on speed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh native
+build/native/bench/qb_bench
+scripts/build.sh win32
+source scripts/wine-env.sh build/win32
+qb_prepare_prefix
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+sleep 1
+DISPLAY=$display wine build/win32/bench/qb_draw_bench.exe | tr -d '\r'
