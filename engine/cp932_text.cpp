@@ -81,3 +81,12 @@ std::string TruncateCp932(const char* text, size_t maxBytes)
     }
     return std::string(text, end);
 }
+
+std::string QuotableText(const char* text, size_t maxBytes)
+{
+    std::string clean;
+    for (const char* p = text != nullptr ? text : ""; *p != '\0'; ++p) {
+        if (*p != '"' && *p != '\r' && *p != '\n') clean.push_back(*p);
+    }
+    return TruncateCp932(clean.c_str(), maxBytes);
+}

@@ -21,3 +21,8 @@ std::string FolderPart(const char* path);
 // The longest prefix of text of at most maxBytes bytes that does not split a
 // double-byte character.
 std::string TruncateCp932(const char* text, size_t maxBytes);
+
+// A text value as a record writes it, in double quotes on one line: quotes and
+// line breaks inside it would break the record, so they are left out; then cut
+// as TruncateCp932 does.
+std::string QuotableText(const char* text, size_t maxBytes);

@@ -30,17 +30,6 @@ uint32_t Argb(const char* const* values, uint32_t alpha)
 
 uint8_t LowByte(const char* text) { return static_cast<uint8_t>(ReadNumber(text) & 0xFF); }
 
-// A text value is written in double quotes on a single line: a quote or a line
-// break inside it would break the record, so they are left out.
-std::string QuotableText(const char* text, size_t maxBytes)
-{
-    std::string clean;
-    for (const char* p = text; *p != '\0'; ++p) {
-        if (*p != '"' && *p != '\r' && *p != '\n') clean.push_back(*p);
-    }
-    return TruncateCp932(clean.c_str(), maxBytes);
-}
-
 } // namespace
 
 int Panel::SavePanel(const char* path) const
