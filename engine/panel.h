@@ -21,6 +21,20 @@ constexpr int32_t StateOver = 1;
 constexpr int32_t StatePush = 2;
 constexpr int32_t StateToggle = 3;
 
+// The pen: a window timer that keeps looks in step with keys changed elsewhere,
+// and the least time between two processed pen moves.
+constexpr uintptr_t HoverTimer = 100;
+constexpr unsigned HoverTimerPeriod = 500;
+constexpr uint32_t HoverThrottle = 50;
+
+// Extended window styles of the panel window.
+constexpr uint32_t WsExTopmost = 0x00000008;
+constexpr uint32_t WsExToolWindow = 0x00000080;
+constexpr uint32_t WsExLayered = 0x00080000;
+constexpr uint32_t WsExNoActivate = 0x08000000;
+// Not layered when opaque, so that an opaque panel draws like any window.
+uint32_t PanelExStyle(int32_t opacity);
+
 constexpr int FaceNameBytes = 32;
 constexpr int MaxPathChars = 259;
 constexpr int MaxCaptionBytes = 255;
@@ -48,6 +62,8 @@ struct PanelButton {
     int32_t Held = 0;             // run time only: a toggle holds its key down
 };
 
+inline uint32_t ButtonKind(const PanelButton& button) { return button.Kind & BtnKindMask; }
+
 // The panel: its model, read from and written to panel files, and the state of
 // its window and of the pen on it.
 class Panel {
@@ -68,6 +84,25 @@ public:
     void SetTexture(const char* path);
     // Copies a face name, cut to fit without splitting a double-byte character.
     void SetFaceName(const char* name);
+
+    // What the buttons send.
+    void PressButton(int index);
+    void ReleaseToggles();
+
+    // The pen on the buttons.
+    void PenDown(int32_t x, int32_t y);
+    void PenUp();
+    void UpdateHover(int32_t x, int32_t y);
+    void SetButtonState(int index, int32_t state);
+
+    // The panel window.
+    void SetVisible(bool show, bool clamp);
+    bool IsVisible() const;
+    void ApplyPosition(bool clamp);
+    void MoveBy(int32_t dx, int32_t dy);
+    void SetAlpha(int32_t alpha);
+    // 0 for a message it consumed, -1 for one the program goes on handling.
+    intptr_t HandleMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);
 
     // Model.
     int32_t X = 0, Y = 0;
@@ -98,6 +133,17 @@ public:
 private:
     void ReleaseTexture();
     void ApplyRecord(const char* key, const char* const* values, int count, const std::string& folder);
+    bool HasButton(int index) const { return index >= 0 && index < static_cast<int>(Buttons.size()); }
+    void ReleaseButton(int index);
+    void SendKeyStroke(int32_t key, uint32_t modifiers, int parts);
+    void StartHoverTimer(WindowHandle window);
+    void OnTimer(uintptr_t id);
+    void OnMouseMove(intptr_t lParam);
+    void ClampToWorkArea();
+    void PlaceWindow();
 
     Platform& Os;
+    // Time of the last processed pen move. A member rather than a global: the
+    // program has one Panel, and each test's Panel starts afresh.
+    uint32_t LastMoveTime = 0;
 };

@@ -14,6 +14,8 @@ struct Rect {
     int32_t Left, Top, Right, Bottom;
 };
 
+class Panel;
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -34,6 +36,18 @@ public:
     // draws nothing, as GDI+ does.
     virtual ImageHandle LoadImageFile(const char* path) = 0;
     virtual void FreeImage(ImageHandle image) = 0;
+
+    // The panel window.
+    virtual void ShowWindow(WindowHandle window, bool show) = 0;  // shown without activating
+    virtual void MoveWindow(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_t height,
+                            bool repaint) = 0;
+    virtual Rect GetWorkArea() = 0;
+    virtual void SetTimer(WindowHandle window, uintptr_t id, unsigned milliseconds) = 0;
+    virtual uint32_t GetWindowExStyle(WindowHandle window) = 0;
+    virtual void SetWindowExStyle(WindowHandle window, uint32_t exStyle) = 0;
+    virtual void SetLayeredWindowAttributes(WindowHandle window, uint8_t alpha) = 0;  // alpha only, no colour key
+    // Paints the invalid part of the window from the panel (WM_PAINT).
+    virtual void PaintWindow(WindowHandle window, const Panel& panel) = 0;
 };
 
 inline bool IsDown(int16_t keyState) { return (static_cast<uint16_t>(keyState) & 0x8000) != 0; }

@@ -1,5 +1,6 @@
 #include "win32_platform.h"
 
+#include "panel_render.h"
 #include "texture_image_win32.h"
 
 #include <mmsystem.h>
@@ -67,4 +68,49 @@ void Win32Platform::FreeImage(ImageHandle image)
     TextureImage* texture = static_cast<TextureImage*>(image);
     if (texture->Image != nullptr) Gdiplus::DllExports::GdipDisposeImage(texture->Image);
     delete texture;
+}
+
+void Win32Platform::ShowWindow(WindowHandle window, bool show)
+{
+    ::ShowWindow(static_cast<HWND>(window), show ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32Platform::MoveWindow(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_t height, bool repaint)
+{
+    ::MoveWindow(static_cast<HWND>(window), x, y, width, height, repaint);
+}
+
+Rect Win32Platform::GetWorkArea()
+{
+    RECT area = {};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    return Rect{area.left, area.top, area.right, area.bottom};
+}
+
+void Win32Platform::SetTimer(WindowHandle window, uintptr_t id, unsigned milliseconds)
+{
+    ::SetTimer(static_cast<HWND>(window), id, milliseconds, nullptr);
+}
+
+uint32_t Win32Platform::GetWindowExStyle(WindowHandle window)
+{
+    return static_cast<uint32_t>(::GetWindowLongA(static_cast<HWND>(window), GWL_EXSTYLE));
+}
+
+void Win32Platform::SetWindowExStyle(WindowHandle window, uint32_t exStyle)
+{
+    ::SetWindowLongA(static_cast<HWND>(window), GWL_EXSTYLE, static_cast<LONG>(exStyle));
+}
+
+void Win32Platform::SetLayeredWindowAttributes(WindowHandle window, uint8_t alpha)
+{
+    ::SetLayeredWindowAttributes(static_cast<HWND>(window), 0, alpha, LWA_ALPHA);
+}
+
+void Win32Platform::PaintWindow(WindowHandle window, const Panel& panel)
+{
+    PAINTSTRUCT paint;
+    HDC deviceContext = ::BeginPaint(static_cast<HWND>(window), &paint);
+    DrawPanel(panel, deviceContext);
+    ::EndPaint(static_cast<HWND>(window), &paint);
 }

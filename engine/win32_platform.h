@@ -22,6 +22,14 @@ public:
     uint32_t TimeGetTime() override;
     ImageHandle LoadImageFile(const char* path) override;
     void FreeImage(ImageHandle image) override;
+    void ShowWindow(WindowHandle window, bool show) override;
+    void MoveWindow(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_t height, bool repaint) override;
+    Rect GetWorkArea() override;
+    void SetTimer(WindowHandle window, uintptr_t id, unsigned milliseconds) override;
+    uint32_t GetWindowExStyle(WindowHandle window) override;
+    void SetWindowExStyle(WindowHandle window, uint32_t exStyle) override;
+    void SetLayeredWindowAttributes(WindowHandle window, uint8_t alpha) override;
+    void PaintWindow(WindowHandle window, const Panel& panel) override;
 
 private:
     uintptr_t GraphicsToken = 0;

@@ -69,6 +69,33 @@ public:
         delete static_cast<Image*>(image);
     }
 
+    // The panel window.
+    void ShowWindow(WindowHandle window, bool show) override { Shows.push_back(Shown{window, show}); }
+    void MoveWindow(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_t height, bool repaint) override
+    {
+        Moves.push_back(Moved{window, x, y, width, height, repaint});
+    }
+    Rect GetWorkArea() override
+    {
+        ++WorkAreaCalls;
+        return WorkArea;
+    }
+    void SetTimer(WindowHandle window, uintptr_t id, unsigned milliseconds) override
+    {
+        Timers.push_back(Timer{window, id, milliseconds});
+    }
+    uint32_t GetWindowExStyle(WindowHandle) override { return ExStyle; }
+    void SetWindowExStyle(WindowHandle window, uint32_t exStyle) override
+    {
+        ExStyle = exStyle;
+        ExStyleSets.push_back(WindowValue{window, exStyle});
+    }
+    void SetLayeredWindowAttributes(WindowHandle window, uint8_t alpha) override
+    {
+        LayeredAlphas.push_back(WindowValue{window, alpha});
+    }
+    void PaintWindow(WindowHandle window, const Panel&) override { Painted.push_back(window); }
+
     // A key pressed or released on the real keyboard, not by the system.
     void SetPhysicalKey(int virtualKey, bool down) { KeyDown[virtualKey & 0xFF] = down; }
 
@@ -89,6 +116,36 @@ public:
         bool Erase;
     };
 
+    struct Shown {
+        WindowHandle Window;
+        bool Show;
+        bool operator==(const Shown& o) const { return Window == o.Window && Show == o.Show; }
+    };
+    struct Moved {
+        WindowHandle Window;
+        int32_t X, Y, Width, Height;
+        bool Repaint;
+        bool operator==(const Moved& o) const
+        {
+            return Window == o.Window && X == o.X && Y == o.Y && Width == o.Width && Height == o.Height &&
+                   Repaint == o.Repaint;
+        }
+    };
+    struct Timer {
+        WindowHandle Window;
+        uintptr_t Id;
+        unsigned Milliseconds;
+        bool operator==(const Timer& o) const
+        {
+            return Window == o.Window && Id == o.Id && Milliseconds == o.Milliseconds;
+        }
+    };
+    struct WindowValue {
+        WindowHandle Window;
+        uint32_t Value;
+        bool operator==(const WindowValue& o) const { return Window == o.Window && Value == o.Value; }
+    };
+
     std::vector<std::vector<KeyInput>> Sent;
     std::vector<Posted> PostedMessages;
     std::vector<Invalidation> Invalidated;
@@ -104,6 +161,15 @@ public:
     int MapVirtualKeyCalls = 0;
     int CallNextHookCalls = 0;
     int LiveImages = 0;
+    std::vector<Shown> Shows;
+    std::vector<Moved> Moves;
+    std::vector<Timer> Timers;
+    std::vector<WindowValue> ExStyleSets;
+    std::vector<WindowValue> LayeredAlphas;
+    std::vector<WindowHandle> Painted;
+    Rect WorkArea{0, 0, 1024, 768};
+    int WorkAreaCalls = 0;
+    uint32_t ExStyle = 0;  // the window's extended style as last set
 
 private:
     void ApplyToKeyboard(const KeyInput& input)
