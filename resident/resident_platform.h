@@ -1,5 +1,8 @@
 #pragma once
+#include "platform.h"
+
 #include <cstdint>
+#include <string>
 
 // Font-smoothing orientations as the system reports them.
 constexpr uint32_t SmoothingBgr = 0;
@@ -23,4 +26,17 @@ public:
     virtual void SetFontSmoothingOrientation(uint32_t orientation, bool updateProfile) = 0;
     // Every window of the desktop repaints, background included.
     virtual void InvalidateAllWindows() = 0;
+
+    // Foreground tracking: the thread (and process) owning a window, and the
+    // attachment of the main thread's input to another thread's.
+    virtual uint32_t GetWindowThreadProcessId(WindowHandle window, uint32_t* processId) = 0;
+    virtual bool AttachThreadInput(uint32_t fromThread, uint32_t toThread, bool attach) = 0;
+    virtual uint32_t GetCurrentThreadId() = 0;
+    // Full path of a process's executable, from the process and module
+    // snapshots; false when either cannot be had.
+    virtual bool GetProcessImagePath(uint32_t processId, std::string* path) = 0;
+    // The primary screen in pixels.
+    virtual void GetScreenSize(int32_t* width, int32_t* height) = 0;
+    // The default beep.
+    virtual void MessageBeep() = 0;
 };

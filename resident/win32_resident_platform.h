@@ -8,4 +8,10 @@ public:
     bool GetFontSmoothingOrientation(uint32_t* orientation) override;
     void SetFontSmoothingOrientation(uint32_t orientation, bool updateProfile) override;
     void InvalidateAllWindows() override;
+    uint32_t GetWindowThreadProcessId(WindowHandle window, uint32_t* processId) override;
+    bool AttachThreadInput(uint32_t fromThread, uint32_t toThread, bool attach) override;
+    uint32_t GetCurrentThreadId() override;
+    bool GetProcessImagePath(uint32_t processId, std::string* path) override;
+    void GetScreenSize(int32_t* width, int32_t* height) override;
+    void MessageBeep() override;
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include "resident_platform.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 // Records the resident tool's system calls; the display and the font-smoothing
@@ -34,6 +36,54 @@ public:
         Smoothing = orientation;
     }
     void InvalidateAllWindows() override { ++Repaints; }
+
+    // Windows are numbered handles; each belongs to a thread and a process.
+    struct WindowOwner {
+        uint32_t Thread;
+        uint32_t Process;
+    };
+    uint32_t GetWindowThreadProcessId(WindowHandle window, uint32_t* processId) override
+    {
+        auto owner = Owners.find(window);
+        WindowOwner found = owner != Owners.end() ? owner->second : WindowOwner{0, 0};
+        if (processId != nullptr) *processId = found.Process;
+        return found.Thread;
+    }
+    bool AttachThreadInput(uint32_t fromThread, uint32_t toThread, bool attach) override
+    {
+        if (attach && Unattachable.count(toThread) != 0) return false;
+        Attachments.push_back(Attachment{fromThread, toThread, attach});
+        return true;
+    }
+    uint32_t GetCurrentThreadId() override { return OwnThread; }
+    bool GetProcessImagePath(uint32_t processId, std::string* path) override
+    {
+        ++ImageLookups;
+        auto image = Images.find(processId);
+        if (image == Images.end()) return false;
+        *path = image->second;
+        return true;
+    }
+    void GetScreenSize(int32_t* width, int32_t* height) override
+    {
+        *width = ScreenWidth;
+        *height = ScreenHeight;
+    }
+    void MessageBeep() override { ++Beeps; }
+
+    struct Attachment {
+        uint32_t From, To;
+        bool Attach;
+        bool operator==(const Attachment& o) const { return From == o.From && To == o.To && Attach == o.Attach; }
+    };
+    std::map<WindowHandle, WindowOwner> Owners;
+    std::map<uint32_t, std::string> Images;  // process id -> executable path
+    std::map<uint32_t, bool> Unattachable;   // threads whose input cannot be attached
+    std::vector<Attachment> Attachments;
+    uint32_t OwnThread = 1;
+    int32_t ScreenWidth = 1024, ScreenHeight = 768;
+    int ImageLookups = 0;
+    int Beeps = 0;
 
     bool DisplayModeReadable = true;
     bool ReportsRotation = true;
