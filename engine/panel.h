@@ -96,6 +96,9 @@ public:
     void SetButtonState(int index, int32_t state);
 
     // The panel window.
+    int RegisterPanelClass(void* instance, void* windowProcedure);
+    WindowHandle CreatePanelWindow();
+    void DestroyPanelWindow();
     void SetVisible(bool show, bool clamp);
     bool IsVisible() const;
     void ApplyPosition(bool clamp);
@@ -129,6 +132,8 @@ public:
     ImageHandle TextureImage = nullptr;
     int32_t Opacity = 255;
     int32_t LastPenX = -100, LastPenY = -100;
+    void* Instance = nullptr;
+    int32_t ClassRegistered = 0;
 
 private:
     void ReleaseTexture();

@@ -16,7 +16,12 @@ Panel::Panel(Platform& platform) : Os(platform)
     ResetPanel();
 }
 
-Panel::~Panel() { ClearPanel(); }
+Panel::~Panel()
+{
+    ClearPanel();
+    DestroyPanelWindow();
+    if (ClassRegistered) Os.UnregisterPanelClass(Instance);
+}
 
 void Panel::ReleaseTexture()
 {

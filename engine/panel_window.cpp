@@ -11,6 +11,35 @@ uint32_t PanelExStyle(int32_t opacity)
     return WsExTopmost | WsExToolWindow | WsExNoActivate | (opacity != 255 ? WsExLayered : 0);
 }
 
+int Panel::RegisterPanelClass(void* instance, void* windowProcedure)
+{
+    Instance = instance;
+    DestroyPanelWindow();
+    if (ClassRegistered) Os.UnregisterPanelClass(Instance);
+    ClassRegistered = Os.RegisterPanelClass(instance, windowProcedure) ? 1 : 0;
+    return ClassRegistered ? 0 : -1;
+}
+
+WindowHandle Panel::CreatePanelWindow()
+{
+    if (Window != nullptr) return Window;
+    WindowHandle window = Os.CreatePanelWindow(Instance, this, PanelExStyle(Opacity));
+    if (window == nullptr) return nullptr;
+    Window = window;
+    SetAlpha(-1);
+    // Acts only on a change: it hides a panel without size, nothing more.
+    SetVisible(IsVisible(), true);
+    Os.UpdateWindow(Window);
+    return Window;
+}
+
+void Panel::DestroyPanelWindow()
+{
+    if (Window == nullptr) return;
+    Os.DestroyWindow(Window);
+    Window = nullptr;
+}
+
 void Panel::SetVisible(bool show, bool clamp)
 {
     bool wanted = show && Width > 0 && Height > 0;

@@ -37,7 +37,14 @@ public:
     virtual ImageHandle LoadImageFile(const char* path) = 0;
     virtual void FreeImage(ImageHandle image) = 0;
 
-    // The panel window.
+    // The panel window. The class and window definitions themselves are the
+    // platform's; the procedure is the program's own, passed through opaquely.
+    virtual bool RegisterPanelClass(void* instance, void* windowProcedure) = 0;
+    virtual void UnregisterPanelClass(void* instance) = 0;
+    // Created hidden, with the panel's address in the window's user data.
+    virtual WindowHandle CreatePanelWindow(void* instance, Panel* panel, uint32_t exStyle) = 0;
+    virtual void DestroyWindow(WindowHandle window) = 0;
+    virtual void UpdateWindow(WindowHandle window) = 0;
     virtual void ShowWindow(WindowHandle window, bool show) = 0;  // shown without activating
     virtual void MoveWindow(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_t height,
                             bool repaint) = 0;

@@ -70,6 +70,37 @@ void Win32Platform::FreeImage(ImageHandle image)
     delete texture;
 }
 
+static const char PanelClassName[] = "QBDPanel";
+
+bool Win32Platform::RegisterPanelClass(void* instance, void* windowProcedure)
+{
+    WNDCLASSA panelClass = {};
+    panelClass.style = CS_HREDRAW | CS_VREDRAW;
+    panelClass.lpfnWndProc = reinterpret_cast<WNDPROC>(windowProcedure);
+    panelClass.hInstance = static_cast<HINSTANCE>(instance);
+    panelClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+    panelClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_APPWORKSPACE + 1));
+    panelClass.lpszClassName = PanelClassName;
+    return ::RegisterClassA(&panelClass) != 0;
+}
+
+void Win32Platform::UnregisterPanelClass(void* instance)
+{
+    ::UnregisterClassA(PanelClassName, static_cast<HINSTANCE>(instance));
+}
+
+WindowHandle Win32Platform::CreatePanelWindow(void* instance, Panel* panel, uint32_t exStyle)
+{
+    HWND window = ::CreateWindowExA(exStyle, PanelClassName, "qbd", WS_POPUP, panel->X, panel->Y, panel->Width,
+                                    panel->Height, nullptr, nullptr, static_cast<HINSTANCE>(instance), nullptr);
+    if (window != nullptr) ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(panel));
+    return window;
+}
+
+void Win32Platform::DestroyWindow(WindowHandle window) { ::DestroyWindow(static_cast<HWND>(window)); }
+
+void Win32Platform::UpdateWindow(WindowHandle window) { ::UpdateWindow(static_cast<HWND>(window)); }
+
 void Win32Platform::ShowWindow(WindowHandle window, bool show)
 {
     ::ShowWindow(static_cast<HWND>(window), show ? SW_SHOWNA : SW_HIDE);

@@ -22,6 +22,11 @@ public:
     uint32_t TimeGetTime() override;
     ImageHandle LoadImageFile(const char* path) override;
     void FreeImage(ImageHandle image) override;
+    bool RegisterPanelClass(void* instance, void* windowProcedure) override;
+    void UnregisterPanelClass(void* instance) override;
+    WindowHandle CreatePanelWindow(void* instance, Panel* panel, uint32_t exStyle) override;
+    void DestroyWindow(WindowHandle window) override;
+    void UpdateWindow(WindowHandle window) override;
     void ShowWindow(WindowHandle window, bool show) override;
     void MoveWindow(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_t height, bool repaint) override;
     Rect GetWorkArea() override;

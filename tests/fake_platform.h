@@ -70,6 +70,21 @@ public:
     }
 
     // The panel window.
+    bool RegisterPanelClass(void* instance, void* windowProcedure) override
+    {
+        RegisteredClasses.push_back(ClassRegistration{instance, windowProcedure});
+        return RegisterSucceeds;
+    }
+    void UnregisterPanelClass(void* instance) override { UnregisteredClasses.push_back(instance); }
+    WindowHandle CreatePanelWindow(void*, Panel* panel, uint32_t exStyle) override
+    {
+        CreatedFor.push_back(panel);
+        if (NextWindow == nullptr) return nullptr;
+        ExStyle = exStyle;
+        return NextWindow;
+    }
+    void DestroyWindow(WindowHandle window) override { Destroyed.push_back(window); }
+    void UpdateWindow(WindowHandle window) override { Updated.push_back(window); }
     void ShowWindow(WindowHandle window, bool show) override { Shows.push_back(Shown{window, show}); }
     void MoveWindow(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_t height, bool repaint) override
     {
@@ -109,6 +124,10 @@ public:
         return keys;
     }
 
+    struct ClassRegistration {
+        void* Instance;
+        void* Procedure;
+    };
     struct Invalidation {
         WindowHandle Window;
         bool HasRect;
@@ -170,6 +189,13 @@ public:
     Rect WorkArea{0, 0, 1024, 768};
     int WorkAreaCalls = 0;
     uint32_t ExStyle = 0;  // the window's extended style as last set
+    std::vector<ClassRegistration> RegisteredClasses;
+    std::vector<void*> UnregisteredClasses;
+    std::vector<Panel*> CreatedFor;
+    std::vector<WindowHandle> Destroyed;
+    std::vector<WindowHandle> Updated;
+    bool RegisterSucceeds = true;
+    WindowHandle NextWindow = reinterpret_cast<WindowHandle>(0x5000);  // nullptr: creation fails
 
 private:
     void ApplyToKeyboard(const KeyInput& input)

@@ -7,10 +7,6 @@
 
 #include <cstring>
 
-#ifdef _WIN32
-#include <direct.h>
-#endif
-
 namespace {
 
 const char ResetPanelFile[] =
@@ -148,10 +144,7 @@ TEST_F(PanelFileTest, FailedLoadLeavesModelUnchangedAndUnterminatedQuoteEndsEarl
 
 TEST_F(PanelFileTest, TextureLiesInThePanelFileFolder)
 {
-#ifdef _WIN32
-    _mkdir("texdir");
-#endif
-    // Elsewhere the backslash is an ordinary byte of the file name.
+    MakeTestFolder("texdir");
     WriteTestFile("texdir\\ソフト.pnl", "texture=\"skin.png\"\r\n");
     ASSERT_EQ(ThePanel.LoadPanel("texdir\\ソフト.pnl"), 0);
     EXPECT_EQ(ThePanel.TexturePath, "texdir\\skin.png");
@@ -185,11 +178,7 @@ TEST_F(PanelFileTest, TextValuesThatWouldBreakTheRecordAreCleanedWhenSaving)
 
 TEST_F(PanelFileTest, SaveThatCannotReplaceTheFileFailsAndLeavesNoTemporary)
 {
-#ifdef _WIN32
-    _mkdir("a-folder.pnl");
-#else
-    std::system("mkdir -p a-folder.pnl");
-#endif
+    MakeTestFolder("a-folder.pnl");
     EXPECT_EQ(ThePanel.SavePanel("a-folder.pnl"), -1);
     EXPECT_EQ(ReadTestFile("a-folder.pnl.tmp"), "");
     EXPECT_EQ(ThePanel.SavePanel(""), -1);

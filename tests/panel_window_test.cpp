@@ -308,4 +308,50 @@ TEST(PanelWindowReleaseTest, DragReleasedFinishesAButtonLikeTheButtonUp)
     }
 }
 
+TEST(PanelWindowLife, CreatedOnceHiddenAndReleasedWithThePanel)
+{
+    FakePlatform os;
+    void* const instance = reinterpret_cast<void*>(0x400000);
+    void* const procedure = reinterpret_cast<void*>(0x401000);
+    {
+        Panel panel{os};
+        panel.Opacity = 127;
+        ASSERT_EQ(panel.RegisterPanelClass(instance, procedure), 0);
+        WindowHandle window = panel.CreatePanelWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(os.CreatedFor, (std::vector<Panel*>{&panel}));
+        EXPECT_EQ(os.ExStyle, OpaqueStyle | WsExLayered);
+        EXPECT_EQ(os.LayeredAlphas, (std::vector<WindowValue>{{window, 127}}));
+        EXPECT_TRUE(os.Shows.empty());  // created hidden, and not shown by creating it
+        EXPECT_EQ(os.Updated, (std::vector<WindowHandle>{window}));
+        EXPECT_EQ(panel.CreatePanelWindow(), window);
+        EXPECT_EQ(os.CreatedFor.size(), 1u);
+        // A second registration starts over: the window goes, the old class too.
+        ASSERT_EQ(panel.RegisterPanelClass(instance, procedure), 0);
+        EXPECT_EQ(os.Destroyed, (std::vector<WindowHandle>{window}));
+        EXPECT_EQ(os.UnregisteredClasses.size(), 1u);
+        EXPECT_EQ(panel.Window, nullptr);
+        panel.CreatePanelWindow();
+    }
+    EXPECT_EQ(os.Destroyed.size(), 2u);
+    EXPECT_EQ(os.UnregisteredClasses.size(), 2u);
+}
+
+TEST(PanelWindowLife, FailuresLeaveNoWindowAndNoClass)
+{
+    FakePlatform os;
+    os.RegisterSucceeds = false;
+    os.NextWindow = nullptr;
+    {
+        Panel panel{os};
+        EXPECT_EQ(panel.RegisterPanelClass(nullptr, nullptr), -1);
+        EXPECT_EQ(panel.CreatePanelWindow(), nullptr);
+        EXPECT_EQ(panel.Window, nullptr);
+        panel.SetVisible(true, true);  // nothing to show, nothing to call
+    }
+    EXPECT_TRUE(os.UnregisteredClasses.empty());
+    EXPECT_TRUE(os.Destroyed.empty());
+    EXPECT_TRUE(os.Shows.empty());
+}
+
 } // namespace

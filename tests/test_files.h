@@ -3,6 +3,12 @@
 #include <cstdlib>
 #include <string>
 
+#ifdef _WIN32
+#include <direct.h>
+#else
+#include <sys/stat.h>
+#endif
+
 // Small files for the readers under test, written in the test's working folder.
 inline void WriteTestFile(const std::string& name, const std::string& bytes)
 {
@@ -10,6 +16,17 @@ inline void WriteTestFile(const std::string& name, const std::string& bytes)
     if (file == nullptr) return;
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
+}
+
+// Paths in the product use backslashes. On Windows "folder\\file" needs the
+// folder; elsewhere the backslash is an ordinary byte of the file's own name.
+inline void MakeTestFolder(const char* name)
+{
+#ifdef _WIN32
+    _mkdir(name);
+#else
+    mkdir(name, 0777);
+#endif
 }
 
 inline std::string ReadTestFile(const std::string& name)
