@@ -1,5 +1,6 @@
 #include "win32_platform.h"
 
+#include "panel.h"
 #include "panel_render.h"
 #include "texture_image_win32.h"
 
