@@ -22,6 +22,11 @@ public:
     struct Image {
         std::string Path;
     };
+    struct NextHookCall {
+        int Code;
+        uintptr_t WParam;
+        intptr_t LParam;
+    };
 
     // Scan codes the fake keyboard reports: distinct from the key codes so a
     // test sees that each event got its own.
@@ -52,9 +57,10 @@ public:
         Invalidated.push_back(Invalidation{window, rect != nullptr, rect != nullptr ? *rect : Rect{}, erase});
     }
     uint32_t TimeGetTime() override { return Now; }
-    intptr_t CallNextHookEx(int, uintptr_t, intptr_t) override
+    intptr_t CallNextHookEx(int code, uintptr_t wParam, intptr_t lParam) override
     {
         ++CallNextHookCalls;
+        NextHookArgs = NextHookCall{code, wParam, lParam};
         return NextHookResult;
     }
     ImageHandle LoadImageFile(const char* path) override
@@ -169,13 +175,15 @@ public:
     std::vector<Posted> PostedMessages;
     std::vector<Invalidation> Invalidated;
     std::vector<std::string> LoadedPaths;
-    // Releases of keys that were not down: a modifier released that nobody pressed.
+    // Releases of keys the system had not pressed, even when the user holds
+    // them: a modifier let go under the user's finger, or twice.
     std::vector<int> UnmatchedReleases;
     bool KeyDown[256] = {};
     bool SystemPressed[256] = {};
     WindowHandle Foreground = nullptr;
     uint32_t Now = 0;
     intptr_t NextHookResult = 0x4E58;  // what the next hook answers for a passed event
+    NextHookCall NextHookArgs{};       // the last event handed on
     int SendInputCalls = 0;
     int MapVirtualKeyCalls = 0;
     int CallNextHookCalls = 0;
@@ -202,7 +210,7 @@ private:
     {
         int vk = input.VirtualKey & 0xFF;
         if (input.Flags & KeyEventKeyUp) {
-            if (!KeyDown[vk]) UnmatchedReleases.push_back(vk);
+            if (!SystemPressed[vk]) UnmatchedReleases.push_back(vk);
             KeyDown[vk] = false;
             SystemPressed[vk] = false;
         } else {

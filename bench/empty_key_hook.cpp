@@ -1,0 +1,3 @@
+#include "empty_key_hook.h"
+
+intptr_t EmptyKeyHook(const LowLevelKeyEvent& event) { return event.Code; }

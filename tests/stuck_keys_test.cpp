@@ -1,0 +1,248 @@
+#include "key_translation.h"
+
+#include "key_input.h"
+
+#include "fake_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+// Long random sessions of a user at the keyboard while panels change and
+// translation goes on and off: whatever happens, the system leaves no key of
+// its own down once it lets go of its keys, and never lets go of a key it did
+// not press.
+namespace {
+
+// Few keys, so that several are down at once and slots share outputs and
+// modifiers; the modifiers themselves are among the inputs and the outputs.
+const int UserKeys[] = {'A', 'B', 'C', 'D', 0x70, 0x71, VkLControl, VkLShift};
+const int32_t TableInputs[] = {'A', 'B', 'C', 'D', 0x70, 0x71, VkLControl, VkLShift, 256, 257, 265, 0, 266, -3};
+const int32_t TableOutputs[] = {'A', 'B', 'X', 'Y', VkLControl, VkLShift, VkLMenu, 0, 256};
+const uint32_t FlagBits[] = {ModCtrl, ModShift, ModAlt, 0x08, ToggleFlag, HeldFlag, 0x80000000u};
+const int32_t TabKeyChoices[] = {0x70, 0x71, 'D', VkLShift, 0, 300, -1};
+const int32_t OnOffChoices[] = {0, 1, 1, 2, -1};
+const uint32_t DeviceBits[] = {0, 0, 0, 0x10, 0x01};
+struct DeviceFilter {
+    uint32_t Mask, Value;
+};
+const DeviceFilter FilterChoices[] = {{0, 0}, {0, 0}, {0, 0}, {0x10, 0x10}, {0x10, 0}};
+WindowHandle const CaptureWindow = reinterpret_cast<WindowHandle>(0x4B);
+
+template <typename T, size_t N>
+constexpr size_t CountOf(const T (&)[N])
+{
+    return N;
+}
+
+enum ActionKind {
+    ActKeyDown,  // a press, or an auto-repeat of a key already down
+    ActKeyUp,
+    ActMarked,   // an event this system injected, coming back
+    ActReload,
+    ActSwitch,
+    ActReleaseHeld,
+    ActTabKeys,
+    ActFilter,
+    ActCapture,
+};
+
+struct ActionWeight {
+    ActionKind Kind;
+    int Weight;
+};
+const ActionWeight ActionWeights[] = {
+    {ActKeyDown, 30}, {ActKeyUp, 24}, {ActMarked, 4}, {ActReload, 5}, {ActSwitch, 6},
+    {ActReleaseHeld, 2}, {ActTabKeys, 2}, {ActFilter, 3}, {ActCapture, 2},
+};
+
+struct Action {
+    ActionKind Kind;
+    int Key = 0;
+    uint32_t Flags = 0;
+    int32_t Value = 0;
+    std::vector<KeyTransEntry> Entries;
+    int32_t TabKeys[TabletKeyCount] = {};
+};
+
+std::string Describe(const Action& action)
+{
+    std::string text = "action " + std::to_string(action.Kind) + " key " + std::to_string(action.Key) + " flags " +
+                       std::to_string(action.Flags) + " value " + std::to_string(action.Value);
+    for (const KeyTransEntry& e : action.Entries) {
+        text += " [" + std::to_string(e.Input) + "->" + std::to_string(e.Output) + " " + std::to_string(e.Flags) + "]";
+    }
+    for (int32_t key : action.TabKeys) text += " " + std::to_string(key);
+    return text;
+}
+
+class KeyboardSession {
+public:
+    explicit KeyboardSession(uint32_t seed) : Rng(seed) { Core.SetKeyOnOff(1); }
+
+    Action RandomAction()
+    {
+        Action action{PickKind()};
+        switch (action.Kind) {
+        case ActKeyDown:
+        case ActKeyUp:
+            action.Key = UserKeys[Pick(CountOf(UserKeys))];
+            if (action.Kind == ActKeyUp && !UserHolds[action.Key]) action.Kind = ActKeyDown;
+            action.Flags = DeviceBits[Pick(CountOf(DeviceBits))];
+            break;
+        case ActMarked:
+            action.Key = UserKeys[Pick(CountOf(UserKeys))];
+            action.Flags = Pick(2) ? LowLevelKeyUp : 0;
+            break;
+        case ActReload:
+            action.Entries.resize(Pick(12));
+            for (KeyTransEntry& entry : action.Entries) entry = RandomEntry();
+            break;
+        case ActSwitch:
+            action.Value = OnOffChoices[Pick(CountOf(OnOffChoices))];
+            break;
+        case ActTabKeys:
+            for (int32_t& key : action.TabKeys) key = TabKeyChoices[Pick(CountOf(TabKeyChoices))];
+            break;
+        case ActFilter:
+            action.Value = static_cast<int32_t>(Pick(CountOf(FilterChoices)));
+            break;
+        case ActCapture:
+            action.Value = static_cast<int32_t>(Pick(2));
+            break;
+        case ActReleaseHeld:
+            break;
+        }
+        return action;
+    }
+
+    void Apply(const Action& action)
+    {
+        SentBefore = Os.Sent.size();
+        LastResult = 0;
+        if (LetsGoOfItsKeys(action) && !Os.KeysLeftDown().empty()) ++LetGoWithKeysDown;
+        switch (action.Kind) {
+        case ActKeyDown:
+        case ActKeyUp:
+            UserKey(action);
+            break;
+        case ActMarked: {
+            uint32_t vk = static_cast<uint32_t>(action.Key);
+            LowLevelKeyEvent event{0, 0x100, 0, vk, action.Flags | 0x10, SelfInputMarker};
+            LastResult = Core.TranslateKeyEvent(event);
+            break;
+        }
+        case ActReload:
+            Core.LoadKeyTrans(action.Entries.data(), static_cast<int32_t>(action.Entries.size()));
+            break;
+        case ActSwitch:
+            Core.SetKeyOnOff(action.Value);
+            break;
+        case ActReleaseHeld:
+            Core.ReleaseHeldKeys();
+            break;
+        case ActTabKeys:
+            Core.SetTabKey(action.TabKeys);
+            break;
+        case ActFilter: {
+            const DeviceFilter& filter = FilterChoices[action.Value];
+            Core.SetKeyDevMask(filter.Mask, filter.Value);
+            break;
+        }
+        case ActCapture:
+            Core.SetKeyInWnd(action.Value ? CaptureWindow : nullptr);
+            break;
+        }
+    }
+
+    static bool LetsGoOfItsKeys(const Action& action)
+    {
+        return action.Kind == ActReload || action.Kind == ActReleaseHeld ||
+               (action.Kind == ActSwitch && action.Value == 0);
+    }
+
+    // Empty when all is well, else what went wrong.
+    std::string Violation(const Action& action) const
+    {
+        if (!Os.UnmatchedReleases.empty()) {
+            return "released a key it had not pressed: " + std::to_string(Os.UnmatchedReleases[0]);
+        }
+        for (size_t i = SentBefore; i < Os.Sent.size(); ++i) {
+            size_t count = Os.Sent[i].size();
+            if (count == 0 || count > 4) return "sequence of " + std::to_string(count) + " events";
+        }
+        if (LetsGoOfItsKeys(action) && !Os.KeysLeftDown().empty()) {
+            return "key left down: " + std::to_string(Os.KeysLeftDown()[0]);
+        }
+        if (action.Kind == ActMarked && (LastResult != Os.NextHookResult || Os.Sent.size() != SentBefore)) {
+            return "a marked event was translated";
+        }
+        return "";
+    }
+
+    FakePlatform Os;
+    KeyTranslation Core{Os};
+    int LetGoWithKeysDown = 0;
+
+private:
+    size_t Pick(size_t count) { return Rng() % count; }
+
+    ActionKind PickKind()
+    {
+        int total = 0;
+        for (const ActionWeight& w : ActionWeights) total += w.Weight;
+        int at = static_cast<int>(Pick(static_cast<size_t>(total)));
+        for (const ActionWeight& w : ActionWeights) {
+            if (at < w.Weight) return w.Kind;
+            at -= w.Weight;
+        }
+        return ActKeyDown;
+    }
+
+    KeyTransEntry RandomEntry()
+    {
+        uint32_t flags = 0;
+        for (uint32_t bit : FlagBits) {
+            if (Pick(4) == 0) flags |= bit;
+        }
+        return KeyTransEntry{TableInputs[Pick(CountOf(TableInputs))], TableOutputs[Pick(CountOf(TableOutputs))],
+                             static_cast<int32_t>(flags)};
+    }
+
+    // The user's finger is on the key whether or not the event passes; the
+    // system's state of the key changes only when it does.
+    void UserKey(const Action& action)
+    {
+        bool down = action.Kind == ActKeyDown;
+        LowLevelKeyEvent event{0, down ? 0x100u : 0x101u, 0, static_cast<uint32_t>(action.Key),
+                               action.Flags | (down ? 0 : LowLevelKeyUp), 0};
+        LastResult = Core.TranslateKeyEvent(event);
+        UserHolds[action.Key] = down;
+        if (LastResult != 1) Os.SetPhysicalKey(action.Key, down);
+    }
+
+    std::mt19937 Rng;
+    bool UserHolds[256] = {};
+    size_t SentBefore = 0;
+    intptr_t LastResult = 0;
+};
+
+TEST(StuckKeysTest, RandomSessionsLeaveNoKeyDownAndReleaseOnlyWhatTheyPressed)
+{
+    for (uint32_t seed : {1u, 2u, 3u, 42u, 1234u, 99991u}) {
+        KeyboardSession session(seed);
+        for (int step = 0; step < 5000; ++step) {
+            Action action = session.RandomAction();
+            session.Apply(action);
+            std::string violation = session.Violation(action);
+            ASSERT_EQ(violation, "") << "seed " << seed << " step " << step << ": " << Describe(action);
+        }
+        // The checks only mean something when keys were down as the system let go.
+        EXPECT_GT(session.LetGoWithKeysDown, 50) << "seed " << seed;
+    }
+}
+
+}  // namespace
