@@ -51,9 +51,8 @@ public:
     }
     bool AttachThreadInput(uint32_t fromThread, uint32_t toThread, bool attach) override
     {
-        if (attach && Unattachable.count(toThread) != 0) return false;
         Attachments.push_back(Attachment{fromThread, toThread, attach});
-        return true;
+        return !(attach && Unattachable.count(toThread) != 0);
     }
     uint32_t GetCurrentThreadId() override { return OwnThread; }
     bool GetProcessImagePath(uint32_t processId, std::string* path) override

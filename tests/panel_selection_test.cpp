@@ -1,0 +1,291 @@
+#include "panel_selection.h"
+
+#include "fake_platform.h"
+#include "fake_resident_platform.h"
+#include "key_translation.h"
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The hook library as the tool sees it, backed by the real translation core.
+class TranslationCoreLibrary : public KeyHookLibrary {
+public:
+    explicit TranslationCoreLibrary(KeyTranslation& core) : Core(core) {}
+    void SetKeyTrans(const KeyTransEntry* entries, int32_t count) override
+    {
+        ++Loads;
+        Core.LoadKeyTrans(entries, count);
+    }
+    void SetKeyOnOff(int32_t on) override { Core.SetKeyOnOff(on); }
+    KeyTranslation& Core;
+    int Loads = 0;
+};
+
+WindowHandle Window(uintptr_t n) { return reinterpret_cast<WindowHandle>(n); }
+
+const WindowHandle MainWindow = Window(1);
+const WindowHandle Notepad = Window(10);
+const WindowHandle NotepadDialog = Window(11);  // another window of the same thread
+const WindowHandle Paint = Window(20);
+const WindowHandle Unnamed = Window(30);       // its executable cannot be found
+const WindowHandle Locked = Window(40);        // its thread refuses attachment
+
+class PanelSelectionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MakeTestFolder("panel");
+        WritePanel("a.pnl", "pos=10,20\r\nsize=100,50\r\nbtn=0,0,40,20,\"T\",3,65,0,0,0,16,16\r\nkey=66,67,0\r\n");
+        WritePanel("b.pnl", "pos=30,40\r\nsize=80,30\r\n");
+        WritePanel("fixed.pnl", "pos=5,6\r\nsize=80,30\r\nfixpos=1\r\n");
+        Resident.Owners = {{Notepad, {100, 1000}}, {NotepadDialog, {100, 1000}}, {Paint, {200, 2000}},
+                           {Unnamed, {300, 3000}}, {Locked, {400, 4000}}};
+        Resident.Images = {{1000, "C:\\Windows\\NOTEPAD.EXE"}, {2000, "C:\\ソフト\\mspaint.exe"}, {4000, "locked.exe"}};
+        Resident.Unattachable = {{400, true}};
+        Resident.OwnThread = Selection.OwnThread = 1;
+        Os.WorkArea = Rect{0, 0, 1024, 768};
+        ThePanel.Window = MainWindow;
+        ThePanel.InputEnabled = 1;
+        ThePanel.Width = 0;
+        Selection.ApplySetting();
+    }
+
+    static void WritePanel(const std::string& name, const std::string& text) { WriteTestFile("panel\\" + name, text); }
+
+    void Foreground(WindowHandle window)
+    {
+        Os.Foreground = window;
+        Selection.TrackForeground();
+    }
+    void Portrait() { Resident.ScreenWidth = 600, Resident.ScreenHeight = 800; }
+
+    FakePlatform Os;
+    FakeResidentPlatform Resident;
+    KeyTranslation Core{Os};
+    TranslationCoreLibrary Hooks{Core};
+    ToolSettings Settings;
+    Panel ThePanel{Os};
+    WindowHandle ConfigDialogWnd = nullptr;
+    PanelSelection Selection{Settings, ThePanel, Os, Resident, Hooks, ConfigDialogWnd};
+};
+
+TEST_F(PanelSelectionTest, RowChoiceByApplicationAndOrientation)
+{
+    struct {
+        const char* Name;
+        std::vector<PanelEntry> Rows;
+        bool Portrait;
+        int Expected;
+    } cases[] = {
+        {"portrait-only row skipped in landscape",
+         {{PosUnset, PosUnset, OrientPortrait, "notepad.exe", "a.pnl"}, {PosUnset, PosUnset, OrientBoth, "notepad.exe", "b.pnl"}},
+         false, 1},
+        {"portrait-only row first in portrait",
+         {{PosUnset, PosUnset, OrientPortrait, "notepad.exe", "a.pnl"}, {PosUnset, PosUnset, OrientBoth, "notepad.exe", "b.pnl"}},
+         true, 0},
+        {"named row beats an earlier fallback row",
+         {{PosUnset, PosUnset, OrientBoth, "", "b.pnl"}, {PosUnset, PosUnset, OrientLandscape, "Notepad.exe", "a.pnl"}},
+         false, 1},
+        {"fallback row when no row names the application",
+         {{PosUnset, PosUnset, OrientBoth, "mspaint.exe", "a.pnl"}, {PosUnset, PosUnset, OrientBoth, "", "b.pnl"}},
+         false, 1},
+        {"orientation outside the codes never fits",
+         {{PosUnset, PosUnset, 7, "notepad.exe", "a.pnl"}, {PosUnset, PosUnset, OrientBoth, "", "b.pnl"}}, false, 1},
+    };
+    for (const auto& c : cases) {
+        Settings.Entries = c.Rows;
+        Resident.ScreenWidth = c.Portrait ? 600 : 1024;
+        Resident.ScreenHeight = c.Portrait ? 800 : 768;
+        Selection.ForgetLoadedPanel();
+        Selection.CurrentExe = "notepad.exe";
+        EXPECT_EQ(Selection.SelectPanel(false), 1) << c.Name;
+        EXPECT_EQ(Selection.CurrentRow, c.Expected) << c.Name;
+        EXPECT_EQ(Selection.LoadedPanelFile, c.Rows[c.Expected].PanelFile) << c.Name;
+    }
+}
+
+TEST_F(PanelSelectionTest, ForegroundApplicationBringsItsPanelAndTranslation)
+{
+    Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
+    Foreground(Notepad);
+    EXPECT_EQ(Selection.CurrentExe, "NOTEPAD.EXE");
+    EXPECT_EQ(Resident.Attachments, (std::vector<FakeResidentPlatform::Attachment>{{1, 100, true}}));
+    EXPECT_EQ(Selection.CurrentRow, 0);
+    EXPECT_TRUE(Selection.PanelInForce);
+    EXPECT_TRUE(ThePanel.IsVisible());
+    EXPECT_EQ(ThePanel.X, 10);
+    EXPECT_EQ(Core.KeyOn, 1);
+    EXPECT_EQ(Core.Table.OutKey[66], 67);
+    // The same window, or another one of the same thread, looks nothing up again.
+    int lookups = Resident.ImageLookups;
+    Foreground(Notepad);
+    Foreground(NotepadDialog);
+    EXPECT_EQ(Resident.ImageLookups, lookups);
+    EXPECT_EQ(Resident.Attachments.size(), 1u);
+}
+
+TEST_F(PanelSelectionTest, WindowsThatCannotBeTrackedChangeNothing)
+{
+    Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
+    Foreground(Notepad);
+    for (WindowHandle window : {MainWindow, Locked, Unnamed, static_cast<WindowHandle>(nullptr)}) {
+        Foreground(window);
+        EXPECT_EQ(Selection.CurrentExe, "NOTEPAD.EXE");
+        EXPECT_EQ(Selection.CurrentRow, 0);
+        EXPECT_TRUE(ThePanel.IsVisible());
+        EXPECT_EQ(Core.KeyOn, 1);
+    }
+    // A refused window is remembered and not tried again until another comes.
+    Foreground(Locked);
+    size_t attempts = Resident.Attachments.size();
+    Foreground(Locked);
+    EXPECT_EQ(Resident.Attachments.size(), attempts);
+}
+
+TEST_F(PanelSelectionTest, RightClickCyclesThroughRowsNamingTheApplication)
+{
+    for (const char* app : {"notepad.exe", "mspaint.exe", "notepad.exe", "", "NOTEPAD.EXE"}) {
+        Settings.AddEntry(app, "b.pnl", OrientBoth, PosUnset, PosUnset);
+    }
+    Selection.CurrentExe = "notepad.exe";
+    ASSERT_EQ(Selection.SelectPanel(false), 1);
+    std::vector<int> rows{Selection.CurrentRow};
+    for (int i = 0; i < 3; ++i) {
+        Selection.SelectPanel(true);
+        rows.push_back(Selection.CurrentRow);
+    }
+    EXPECT_EQ(rows, (std::vector<int>{0, 2, 4, 0}));
+    Selection.CurrentExe = "mspaint.exe";
+    Selection.SelectPanel(false);
+    Selection.SelectPanel(true);
+    EXPECT_EQ(Selection.CurrentRow, 1);
+}
+
+TEST_F(PanelSelectionTest, NoRowHidesThePanelAndSettingsDoNotBringTranslationBack)
+{
+    Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
+    Foreground(Notepad);
+    ASSERT_EQ(Core.KeyOn, 1);
+    Foreground(Paint);
+    EXPECT_EQ(Selection.CurrentRow, -1);
+    EXPECT_FALSE(Selection.PanelInForce);
+    EXPECT_FALSE(ThePanel.IsVisible());
+    EXPECT_EQ(Core.KeyOn, 0);
+    Settings.ActiveSetting = 1;
+    Settings.Config[1] = CfgShowPanel | CfgKeyTrans;
+    Selection.ApplySetting();
+    EXPECT_EQ(Core.KeyOn, 0);
+    EXPECT_FALSE(ThePanel.IsVisible());
+}
+
+TEST_F(PanelSelectionTest, MissingPanelFileBeepsEachTimeAndIsRetried)
+{
+    Settings.AddEntry("notepad.exe", "missing.pnl", OrientBoth, PosUnset, PosUnset);
+    Settings.AddEntry("mspaint.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
+    Foreground(Notepad);
+    EXPECT_EQ(Resident.Beeps, 1);
+    EXPECT_EQ(Selection.CurrentRow, -1);
+    EXPECT_FALSE(ThePanel.IsVisible());
+    EXPECT_EQ(Core.KeyOn, 0);
+    Foreground(Paint);
+    EXPECT_TRUE(ThePanel.IsVisible());
+    EXPECT_EQ(Resident.Beeps, 1);
+    Foreground(Notepad);
+    EXPECT_EQ(Resident.Beeps, 2);
+    EXPECT_EQ(Selection.LoadedPanelFile, "a.pnl");
+    EXPECT_EQ(Selection.SelectPanel(false), -1);
+    EXPECT_EQ(Resident.Beeps, 3);
+}
+
+TEST_F(PanelSelectionTest, RowsSharingAPanelFileKeepLatchedToggles)
+{
+    Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
+    Settings.AddEntry("mspaint.exe", "A.PNL", OrientBoth, PosUnset, PosUnset);
+    Foreground(Notepad);
+    ThePanel.PenDown(5, 5);  // the toggle button
+    ThePanel.PenUp();
+    ASSERT_EQ(ThePanel.Buttons[0].Held, 1);
+    Foreground(Paint);
+    EXPECT_EQ(Hooks.Loads, 1);
+    EXPECT_EQ(ThePanel.Buttons[0].Held, 1);
+    EXPECT_TRUE(Os.KeyDown[65]);
+    // A different panel file releases the latched key first.
+    Settings.Entries[1].PanelFile = "b.pnl";
+    Selection.SelectPanel(false);
+    EXPECT_FALSE(Os.KeyDown[65]);
+    EXPECT_EQ(Hooks.Loads, 2);
+}
+
+TEST_F(PanelSelectionTest, PositionRulesAndStoringTheDraggedPosition)
+{
+    Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, 300, 400);
+    Settings.SharedPos[0] = {50, 60};
+    Settings.SharedPos[1] = {70, 80};
+    Selection.CurrentExe = "notepad.exe";
+    Selection.SelectPanel(false);
+    EXPECT_EQ(ThePanel.X, 300);  // the row's own position
+    Settings.Config[0] |= CfgSharePos;
+    Selection.SelectPanel(false);
+    EXPECT_EQ(ThePanel.X, 50);
+    Portrait();
+    Selection.SelectPanel(false);
+    EXPECT_EQ(ThePanel.Y, 80);
+    // A drag ends: both the shared position of this orientation and the row take it.
+    ThePanel.MoveBy(5, 5);
+    Selection.StorePanelPos();
+    EXPECT_EQ(Settings.SharedPos[1].X, 75);
+    EXPECT_EQ(Settings.Entries[0].X, 75);
+    EXPECT_EQ(Settings.SharedPos[0].X, 50);
+    // Without either rule the panel keeps where it is.
+    Settings.Config[0] &= ~CfgSharePos;
+    Settings.Entries[0].X = PosUnset;
+    ThePanel.X = 123;
+    Selection.SelectPanel(false);
+    EXPECT_EQ(ThePanel.X, 123);
+}
+
+TEST_F(PanelSelectionTest, FixedPanelsAreNeverMovedOrStored)
+{
+    Settings.AddEntry("notepad.exe", "fixed.pnl", OrientBoth, 300, 400);
+    Settings.Config[0] |= CfgSharePos;
+    Settings.SharedPos[0] = {50, 60};
+    Selection.CurrentExe = "notepad.exe";
+    Selection.SelectPanel(false);
+    EXPECT_EQ(ThePanel.X, 5);
+    Selection.StorePanelPos();
+    EXPECT_EQ(Settings.SharedPos[0].X, 50);
+    EXPECT_EQ(Settings.Entries[0].X, 300);
+}
+
+TEST_F(PanelSelectionTest, SettingSwitchShowsOrHidesWithoutSelecting)
+{
+    Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
+    Settings.Config[1] = 0;
+    Foreground(Notepad);
+    ThePanel.MoveBy(7, 0);
+    Settings.ActiveSetting = 1;
+    Selection.ApplySetting();
+    EXPECT_FALSE(ThePanel.IsVisible());
+    EXPECT_EQ(Core.KeyOn, 0);
+    Settings.ActiveSetting = 0;
+    Selection.ApplySetting();
+    EXPECT_TRUE(ThePanel.IsVisible());
+    EXPECT_EQ(ThePanel.X, 17);
+    EXPECT_EQ(Core.KeyOn, 1);
+}
+
+TEST_F(PanelSelectionTest, OpenConfigurationDialogMakesSelectionInert)
+{
+    Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
+    ConfigDialogWnd = Window(99);
+    Selection.CurrentExe = "notepad.exe";
+    EXPECT_EQ(Selection.SelectPanel(false), 0);
+    Selection.ApplySetting();
+    EXPECT_EQ(Selection.CurrentRow, -1);
+    ConfigDialogWnd = nullptr;
+    EXPECT_EQ(Selection.SelectPanel(false), 1);
+}
+
+} // namespace
