@@ -39,7 +39,8 @@ struct KeyTransTable {
 // active slot, no filter, no capture.
 class KeyTranslation {
 public:
-    explicit KeyTranslation(KeyHookPlatform& platform) : Os(platform) {}
+    // constexpr, so that the hook library holds one without any start-up code.
+    constexpr explicit KeyTranslation(KeyHookPlatform& platform) : Os(platform) {}
 
     void LoadKeyTrans(const KeyTransEntry* entries, int32_t count);
     // 1 swallows the event; anything else is what the next hook answered.
