@@ -1,6 +1,7 @@
 #include "key_translation.h"
 
 #include "key_input.h"
+#include "panel.h"
 
 #include "fake_platform.h"
 
@@ -31,6 +32,8 @@ struct DeviceFilter {
 };
 const DeviceFilter FilterChoices[] = {{0, 0}, {0, 0}, {0, 0}, {0x10, 0x10}, {0x10, 0}};
 WindowHandle const CaptureWindow = reinterpret_cast<WindowHandle>(0x4B);
+// Panel toggle buttons latch keys of their own, which translation never uses.
+const int ToggleKeys[] = {'T', 0x7B};
 
 template <typename T, size_t N>
 constexpr size_t CountOf(const T (&)[N])
@@ -48,6 +51,8 @@ enum ActionKind {
     ActTabKeys,
     ActFilter,
     ActCapture,
+    ActToggleTap,  // a tap on a panel toggle button
+    ActReleaseToggles,
 };
 
 struct ActionWeight {
@@ -56,7 +61,7 @@ struct ActionWeight {
 };
 const ActionWeight ActionWeights[] = {
     {ActKeyDown, 30}, {ActKeyUp, 24}, {ActMarked, 4}, {ActReload, 5}, {ActSwitch, 6},
-    {ActReleaseHeld, 2}, {ActTabKeys, 2}, {ActFilter, 3}, {ActCapture, 2},
+    {ActReleaseHeld, 2}, {ActTabKeys, 2}, {ActFilter, 3}, {ActCapture, 2}, {ActToggleTap, 4}, {ActReleaseToggles, 2},
 };
 
 struct Action {
@@ -81,7 +86,17 @@ std::string Describe(const Action& action)
 
 class KeyboardSession {
 public:
-    explicit KeyboardSession(uint32_t seed) : Rng(seed) { Core.SetKeyOnOff(1); }
+    explicit KeyboardSession(uint32_t seed) : Rng(seed)
+    {
+        Core.SetKeyOnOff(1);
+        Buttons.InputEnabled = 1;
+        for (size_t i = 0; i < CountOf(ToggleKeys); ++i) {
+            PanelButton& button = Buttons.Buttons[Buttons.AddButton("")];
+            button.X = static_cast<int32_t>(i) * button.Width;
+            button.Kind = BtnToggle;
+            button.KeyCode = ToggleKeys[i];
+        }
+    }
 
     Action RandomAction()
     {
@@ -113,7 +128,11 @@ public:
         case ActCapture:
             action.Value = static_cast<int32_t>(Pick(2));
             break;
+        case ActToggleTap:
+            action.Value = static_cast<int32_t>(Pick(CountOf(ToggleKeys)));
+            break;
         case ActReleaseHeld:
+        case ActReleaseToggles:
             break;
         }
         return action;
@@ -123,7 +142,9 @@ public:
     {
         SentBefore = Os.Sent.size();
         LastResult = 0;
-        if (LetsGoOfItsKeys(action) && !Os.KeysLeftDown().empty()) ++LetGoWithKeysDown;
+        if ((LetsGoOfItsKeys(action) || action.Kind == ActReleaseToggles) && !Os.KeysLeftDown().empty()) {
+            ++LetGoWithKeysDown;
+        }
         switch (action.Kind) {
         case ActKeyDown:
         case ActKeyUp:
@@ -155,6 +176,15 @@ public:
         case ActCapture:
             Core.SetKeyInWnd(action.Value ? CaptureWindow : nullptr);
             break;
+        case ActToggleTap: {
+            const PanelButton& button = Buttons.Buttons[action.Value];
+            Buttons.PenDown(button.X + 1, button.Y + 1);
+            Buttons.PenUp();
+            break;
+        }
+        case ActReleaseToggles:
+            Buttons.ReleaseToggles();
+            break;
         }
     }
 
@@ -162,6 +192,14 @@ public:
     {
         return action.Kind == ActReload || action.Kind == ActReleaseHeld ||
                (action.Kind == ActSwitch && action.Value == 0);
+    }
+
+    static bool IsToggleKey(int key)
+    {
+        for (int toggle : ToggleKeys) {
+            if (key == toggle) return true;
+        }
+        return false;
     }
 
     // Empty when all is well, else what went wrong.
@@ -174,8 +212,15 @@ public:
             size_t count = Os.Sent[i].size();
             if (count == 0 || count > 4) return "sequence of " + std::to_string(count) + " events";
         }
-        if (LetsGoOfItsKeys(action) && !Os.KeysLeftDown().empty()) {
-            return "key left down: " + std::to_string(Os.KeysLeftDown()[0]);
+        if (LetsGoOfItsKeys(action)) {
+            for (int key : Os.KeysLeftDown()) {
+                if (!IsToggleKey(key)) return "key left down: " + std::to_string(key);
+            }
+        }
+        if (action.Kind == ActReleaseToggles) {
+            for (int key : ToggleKeys) {
+                if (Os.KeyDown[key]) return "toggle key left down: " + std::to_string(key);
+            }
         }
         if (action.Kind == ActMarked && (LastResult != Os.NextHookResult || Os.Sent.size() != SentBefore)) {
             return "a marked event was translated";
@@ -185,6 +230,7 @@ public:
 
     FakePlatform Os;
     KeyTranslation Core{Os};
+    Panel Buttons{Os};
     int LetGoWithKeysDown = 0;
 
 private:
