@@ -5,11 +5,7 @@
 namespace {
 
 // The left-hand modifiers in the order they go down; they come up the other way.
-struct Modifier {
-    uint32_t Bit;
-    int VirtualKey;
-};
-constexpr Modifier Modifiers[] = {{ModShift, VkLShift}, {ModCtrl, VkLControl}, {ModAlt, VkLMenu}};
+constexpr ModifierKey Modifiers[] = {{ModShift, VkLShift}, {ModCtrl, VkLControl}, {ModAlt, VkLMenu}};
 constexpr int ModifierCount = sizeof Modifiers / sizeof Modifiers[0];
 
 // Which half of a stroke to send: modifiers and key down, key and modifiers up.
@@ -30,16 +26,11 @@ void Panel::SendKeyStroke(int32_t key, uint32_t modifiers, int parts)
     KeyInput events[MaxStrokeEvents] = {};
     unsigned count = 0;
     auto add = [&](int virtualKey, uint32_t flags) {
-        KeyInput& event = events[count++];
-        event.Type = InputKeyboard;
-        event.VirtualKey = static_cast<uint16_t>(virtualKey);
-        event.ScanCode = static_cast<uint16_t>(Os.MapVirtualKeyToScanCode(static_cast<unsigned>(virtualKey)));
-        event.Flags = flags;
-        event.Time = 0;
-        event.ExtraInfo = SelfInputMarker;
+        events[count++] =
+            SynthesizedKey(virtualKey, Os.MapVirtualKeyToScanCode(static_cast<unsigned>(virtualKey)), flags);
     };
     if (parts & StrokeDown) {
-        for (const Modifier& modifier : Modifiers) {
+        for (const ModifierKey& modifier : Modifiers) {
             if (modifiers & modifier.Bit) add(modifier.VirtualKey, 0);
         }
         add(key, 0);

@@ -29,3 +29,18 @@ struct KeyInput {
 };
 
 inline bool IsValidKey(int32_t code) { return code >= 1 && code <= 255; }
+
+// Every key event this system synthesizes: a press or a release of one key,
+// with its scan code from the system's map, carrying SelfInputMarker.
+inline KeyInput SynthesizedKey(int virtualKey, unsigned scanCode, uint32_t flags)
+{
+    return KeyInput{InputKeyboard, static_cast<uint16_t>(virtualKey), static_cast<uint16_t>(scanCode), flags, 0,
+                    SelfInputMarker, {}};
+}
+
+// A modifier bit and the left-hand key it holds down. Buttons and translations
+// press them in different orders, so each keeps its own list.
+struct ModifierKey {
+    uint32_t Bit;
+    int VirtualKey;
+};

@@ -5,13 +5,8 @@
 
 namespace {
 
-struct Modifier {
-    uint32_t Bit;
-    int VirtualKey;
-};
-
 // Pressed in this order and released in the reverse one.
-constexpr Modifier Modifiers[] = {{ModCtrl, VkLControl}, {ModShift, VkLShift}, {ModAlt, VkLMenu}};
+constexpr ModifierKey Modifiers[] = {{ModCtrl, VkLControl}, {ModShift, VkLShift}, {ModAlt, VkLMenu}};
 constexpr int ModifierCount = sizeof Modifiers / sizeof Modifiers[0];
 
 }  // namespace
@@ -79,7 +74,7 @@ unsigned KeyTranslation::SendTransKey(int slot, bool press)
 
     KeySequence sequence;
     if (press) {
-        for (const Modifier& modifier : Modifiers) {
+        for (const ModifierKey& modifier : Modifiers) {
             if (withModifiers && !wasHeld && (old & modifier.Bit)) AddPress(sequence, modifier.VirtualKey, true);
         }
         AddPress(sequence, output, !wasHeld);
@@ -151,7 +146,6 @@ void KeyTranslation::AddRelease(KeySequence& sequence, int virtualKey, bool wasH
 
 void KeyTranslation::AddEvent(KeySequence& sequence, int virtualKey, uint32_t flags)
 {
-    auto scanCode = static_cast<uint16_t>(Os.MapVirtualKeyToScanCode(static_cast<unsigned>(virtualKey)));
     sequence.Events[sequence.Count++] =
-        KeyInput{InputKeyboard, static_cast<uint16_t>(virtualKey), scanCode, flags, 0, SelfInputMarker, {}};
+        SynthesizedKey(virtualKey, Os.MapVirtualKeyToScanCode(static_cast<unsigned>(virtualKey)), flags);
 }
