@@ -1,0 +1,280 @@
+// Answers the end-to-end scenarios' questions about the Wine desktop and acts
+// on it, one command per run, in plain ASCII lines on standard output.
+// CLASS and TITLE name a top-level window; "-" stands for any. Numbers are
+// decimal or 0x-prefixed hexadecimal. Exit code 0 on success, 1 when the window
+// is not found or the wait times out, 2 on a usage error.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr char Usage[] =
+    "usage: qb_probe COMMAND ...\n"
+    "  find CLASS TITLE                  the window's handle\n"
+    "  info CLASS TITLE                  handle, class, title, rect, client, style, exstyle,\n"
+    "                                    topmost, visible, pid, xwindow (rectangles in screen\n"
+    "                                    pixels; xwindow is Wine's X window of it, or 0)\n"
+    "  wait exists|visible|foreground CLASS TITLE MS\n"
+    "  foreground                        handle, class and title of the foreground window\n"
+    "  workarea                          the work area rectangle\n"
+    "  post CLASS TITLE MESSAGE WPARAM LPARAM\n"
+    "  click X Y                         left click at screen pixels, through SendInput\n"
+    "  keys EXTRA EVENT...               key events through SendInput in one batch, each +VK\n"
+    "                                    (press) or -VK (release), EXTRA as their extra info\n";
+
+constexpr int ExitOk = 0;
+constexpr int ExitNotFound = 1;
+constexpr int ExitUsage = 2;
+constexpr DWORD PollStepMs = 20;
+
+int ParseNumber(const char* text, long long* value)
+{
+    char* end = nullptr;
+    *value = std::strtoll(text, &end, 0);
+    return end != text && *end == '\0' ? 0 : -1;
+}
+
+const char* AnyOr(const char* name) { return std::strcmp(name, "-") == 0 ? nullptr : name; }
+
+HWND FindTarget(const char* className, const char* title) { return FindWindowA(AnyOr(className), AnyOr(title)); }
+
+// Titles may hold code page 932 text: everything outside printable ASCII is
+// written as \xHH so that the output stays ASCII.
+void PrintText(const char* label, const char* text)
+{
+    std::printf("%s ", label);
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c != 0; ++c) {
+        if (*c >= 0x20 && *c < 0x7F && *c != '\\') std::putchar(*c);
+        else std::printf("\\x%02x", *c);
+    }
+    std::putchar('\n');
+}
+
+void PrintRect(const char* label, const RECT& rect)
+{
+    std::printf("%s %ld %ld %ld %ld\n", label, rect.left, rect.top, rect.right, rect.bottom);
+}
+
+void PrintHandle(HWND window)
+{
+    std::printf("window 0x%08lx\n", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(window)));
+}
+
+void PrintNameAndTitle(HWND window)
+{
+    char text[512] = {};
+    GetClassNameA(window, text, sizeof text);
+    PrintText("class", text);
+    text[0] = '\0';
+    GetWindowTextA(window, text, sizeof text);
+    PrintText("title", text);
+}
+
+RECT ClientOnScreen(HWND window)
+{
+    RECT client = {};
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return client;
+}
+
+int RunFind(char** args, int)
+{
+    HWND window = FindTarget(args[0], args[1]);
+    if (window == nullptr) return ExitNotFound;
+    PrintHandle(window);
+    return ExitOk;
+}
+
+int RunInfo(char** args, int)
+{
+    HWND window = FindTarget(args[0], args[1]);
+    if (window == nullptr) return ExitNotFound;
+    PrintHandle(window);
+    PrintNameAndTitle(window);
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    PrintRect("rect", rect);
+    PrintRect("client", ClientOnScreen(window));
+    LONG exStyle = GetWindowLongA(window, GWL_EXSTYLE);
+    std::printf("style 0x%08lx\n", static_cast<unsigned long>(GetWindowLongA(window, GWL_STYLE)));
+    std::printf("exstyle 0x%08lx\n", static_cast<unsigned long>(exStyle));
+    std::printf("topmost %d\n", (exStyle & WS_EX_TOPMOST) != 0 ? 1 : 0);
+    std::printf("visible %d\n", IsWindowVisible(window) ? 1 : 0);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    std::printf("pid %lu\n", static_cast<unsigned long>(processId));
+    // Wine keeps the X window of a top-level window in this property; scenarios
+    // activate windows through the window manager with it, since a
+    // SetForegroundWindow from this process does not move the X focus.
+    HANDLE xWindow = GetPropA(window, "__wine_x11_whole_window");
+    std::printf("xwindow 0x%lx\n", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(xWindow)));
+    return ExitOk;
+}
+
+bool Exists(HWND window) { return window != nullptr; }
+bool IsVisible(HWND window) { return window != nullptr && IsWindowVisible(window); }
+bool IsForeground(HWND window) { return window != nullptr && GetForegroundWindow() == window; }
+
+struct WaitState {
+    const char* Name;
+    bool (*Holds)(HWND window);
+};
+
+const WaitState WaitStates[] = {{"exists", Exists}, {"visible", IsVisible}, {"foreground", IsForeground}};
+
+const WaitState* FindWaitState(const char* name)
+{
+    for (const WaitState& state : WaitStates) {
+        if (std::strcmp(state.Name, name) == 0) return &state;
+    }
+    return nullptr;
+}
+
+int RunWait(char** args, int)
+{
+    const WaitState* state = FindWaitState(args[0]);
+    long long timeoutMs = 0;
+    if (state == nullptr || ParseNumber(args[3], &timeoutMs) != 0) return ExitUsage;
+    DWORD start = GetTickCount();
+    for (;;) {
+        HWND window = FindTarget(args[1], args[2]);
+        if (state->Holds(window)) {
+            PrintHandle(window);
+            return ExitOk;
+        }
+        if (GetTickCount() - start >= timeoutMs) break;
+        Sleep(PollStepMs);
+    }
+    std::printf("timeout\n");
+    return ExitNotFound;
+}
+
+int RunForeground(char**, int)
+{
+    HWND window = GetForegroundWindow();
+    PrintHandle(window);
+    if (window == nullptr) return ExitNotFound;
+    PrintNameAndTitle(window);
+    return ExitOk;
+}
+
+int RunWorkArea(char**, int)
+{
+    RECT area = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    PrintRect("workarea", area);
+    return ExitOk;
+}
+
+int RunPost(char** args, int)
+{
+    long long message = 0, wParam = 0, lParam = 0;
+    if (ParseNumber(args[2], &message) != 0 || ParseNumber(args[3], &wParam) != 0 ||
+        ParseNumber(args[4], &lParam) != 0) return ExitUsage;
+    HWND window = FindTarget(args[0], args[1]);
+    if (window == nullptr) return ExitNotFound;
+    PrintHandle(window);
+    BOOL posted = PostMessageA(window, static_cast<UINT>(message), static_cast<WPARAM>(wParam),
+                               static_cast<LPARAM>(lParam));
+    return posted ? ExitOk : ExitNotFound;
+}
+
+INPUT MouseInput(DWORD flags, LONG x, LONG y)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = x;
+    input.mi.dy = y;
+    input.mi.dwFlags = flags;
+    return input;
+}
+
+// Absolute mouse coordinates run from 0 to 65535 across the primary screen.
+LONG NormalisedCoordinate(long long pixel, int screenSize)
+{
+    return screenSize > 1 ? MulDiv(static_cast<int>(pixel), 65535, screenSize - 1) : 0;
+}
+
+int RunClick(char** args, int)
+{
+    long long x = 0, y = 0;
+    if (ParseNumber(args[0], &x) != 0 || ParseNumber(args[1], &y) != 0) return ExitUsage;
+    LONG dx = NormalisedCoordinate(x, GetSystemMetrics(SM_CXSCREEN));
+    LONG dy = NormalisedCoordinate(y, GetSystemMetrics(SM_CYSCREEN));
+    INPUT inputs[3] = {
+        MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, dx, dy),
+        MouseInput(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, dx, dy),
+        MouseInput(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, dx, dy),
+    };
+    UINT sent = SendInput(3, inputs, sizeof(INPUT));
+    std::printf("sent %u\n", sent);
+    return sent == 3 ? ExitOk : ExitNotFound;
+}
+
+// One key event from "+VK" (press) or "-VK" (release).
+int ParseKeyEvent(const char* text, ULONG_PTR extra, INPUT* input)
+{
+    long long virtualKey = 0;
+    if ((text[0] != '+' && text[0] != '-') || ParseNumber(text + 1, &virtualKey) != 0 || virtualKey < 1 ||
+        virtualKey > 255) return -1;
+    *input = {};
+    input->type = INPUT_KEYBOARD;
+    input->ki.wVk = static_cast<WORD>(virtualKey);
+    input->ki.wScan = static_cast<WORD>(MapVirtualKeyA(static_cast<UINT>(virtualKey), 0));
+    input->ki.dwFlags = text[0] == '-' ? KEYEVENTF_KEYUP : 0;
+    input->ki.dwExtraInfo = extra;
+    return 0;
+}
+
+int RunKeys(char** args, int count)
+{
+    long long extra = 0;
+    if (ParseNumber(args[0], &extra) != 0) return ExitUsage;
+    std::vector<INPUT> inputs(count - 1);
+    for (int i = 1; i < count; ++i) {
+        if (ParseKeyEvent(args[i], static_cast<ULONG_PTR>(extra), &inputs[i - 1]) != 0) return ExitUsage;
+    }
+    UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    std::printf("sent %u\n", sent);
+    return sent == inputs.size() ? ExitOk : ExitNotFound;
+}
+
+struct Command {
+    const char* Name;
+    int MinArgs;
+    int MaxArgs;
+    int (*Run)(char** args, int count);
+};
+
+constexpr int AnyCount = 1 << 20;
+
+const Command Commands[] = {
+    {"find", 2, 2, RunFind},
+    {"info", 2, 2, RunInfo},
+    {"wait", 4, 4, RunWait},
+    {"foreground", 0, 0, RunForeground},
+    {"workarea", 0, 0, RunWorkArea},
+    {"post", 5, 5, RunPost},
+    {"click", 2, 2, RunClick},
+    {"keys", 2, AnyCount, RunKeys},
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int count = argc - 2;
+    for (const Command& command : Commands) {
+        if (argc >= 2 && std::strcmp(argv[1], command.Name) == 0 && count >= command.MinArgs &&
+            count <= command.MaxArgs) {
+            return command.Run(argv + 2, count);
+        }
+    }
+    std::fputs(Usage, stderr);
+    return ExitUsage;
+}

@@ -1,0 +1,197 @@
+# Helpers of the end-to-end scenarios, sourced by run.sh into the shell of each
+# scenario, with the session up. Checks print "ok <check>" or "FAIL <check>"
+# with what was seen; waits poll in short steps up to e2e_timeout_ms.
+# From run.sh: QB_E2E_DIST (program folder), QB_E2E_TOOLS (qb_probe, qb_target),
+# QB_E2E_WORK (this scenario's folder), QB_E2E_SHOT (its final screenshot).
+
+e2e_timeout_ms=5000
+e2e_checks=0
+e2e_failures=0
+e2e_shot_count=0
+e2e_launched_pid=""
+
+e2e_ok() {
+  e2e_checks=$((e2e_checks + 1))
+  echo "ok $1"
+}
+
+# e2e_fail CHECK [DETAIL...]
+e2e_fail() {
+  e2e_checks=$((e2e_checks + 1))
+  e2e_failures=$((e2e_failures + 1))
+  echo "FAIL $1"
+  shift
+  [ $# -eq 0 ] || printf '    %s\n' "$@"
+}
+
+# e2e_abort CHECK [DETAIL...]: a failure after which the scenario cannot go on.
+e2e_abort() {
+  e2e_fail "$@"
+  exit 1
+}
+
+# e2e_check_equal CHECK EXPECTED ACTUAL
+e2e_check_equal() {
+  if [ "$2" = "$3" ]; then e2e_ok "$1"; else e2e_fail "$1" "expected: $2" "got:      $3"; fi
+}
+
+# e2e_probe ARGS...: qb_probe's answer, without the CRs of the Wine console.
+e2e_probe() {
+  local answer status
+  answer=$(wine "$QB_E2E_TOOLS/qb_probe.exe" "$@" 2>>"$QB_E2E_WORK/programs.out")
+  status=$?
+  printf '%s\n' "${answer//$'\r'/}"
+  return $status
+}
+
+# e2e_window_field FIELD CLASS TITLE: one line of "qb_probe info", e.g.
+# "client" gives "LEFT TOP RIGHT BOTTOM" in screen pixels.
+e2e_window_field() {
+  e2e_probe info "$2" "$3" | sed -n "s/^$1 //p"
+}
+
+# e2e_log_path NAME: a log file in the scenario's folder.
+e2e_log_path() { echo "$QB_E2E_WORK/$1.log"; }
+
+# e2e_winpath PATH: the Windows name of an absolute Linux path (drive Z: is /).
+e2e_winpath() { local path=${1//\//\\}; echo "Z:$path"; }
+
+e2e_exec_in_dist() {
+  cd "$QB_E2E_DIST" && exec wine "$@" >>"$QB_E2E_WORK/programs.out" 2>&1
+}
+
+# e2e_start PROGRAM [ARG...]: starts PROGRAM (from the program folder, else
+# one of the test tools) in the program folder; its process id is in
+# e2e_launched_pid.
+e2e_start() {
+  local path=$QB_E2E_DIST/$1
+  [ -e "$path" ] || path=$QB_E2E_TOOLS/$1
+  shift
+  qb_session_spawn e2e_exec_in_dist "$path" "$@"
+  e2e_launched_pid=$qb_spawned_pid
+}
+
+e2e_launched_ended() { [ -n "$e2e_launched_pid" ] && ! qb_child_running "$e2e_launched_pid"; }
+
+# e2e_wait_window STATE CLASS TITLE: waits until the window is in STATE
+# (exists, visible, foreground), in slices so that the end of the program
+# last started is noticed early.
+e2e_wait_window() {
+  local deadline=$(($(qb_now_ms) + e2e_timeout_ms))
+  until e2e_probe wait "$1" "$2" "$3" 500 >/dev/null; do
+    ! e2e_launched_ended && [ "$(qb_now_ms)" -lt "$deadline" ] || return 1
+  done
+}
+
+# e2e_expect_window STATE CLASS TITLE: the window is in STATE; the scenario
+# ends when it does not come to be.
+e2e_expect_window() {
+  local name="window $3 ($2) is $1"
+  if e2e_wait_window "$@"; then
+    e2e_ok "$name"
+  elif ! e2e_launched_ended; then
+    e2e_abort "$name" "not after $e2e_timeout_ms ms"
+  else
+    qb_session_wait "$e2e_launched_pid"
+    e2e_abort "$name" "the program last started ended with exit code $?"
+  fi
+}
+
+# e2e_launch CLASS TITLE PROGRAM [ARG...]: e2e_start, then waits until the
+# program shows its window.
+e2e_launch() {
+  local class=$1 title=$2
+  shift 2
+  e2e_start "$@"
+  e2e_expect_window visible "$class" "$title"
+}
+
+# e2e_activate CLASS TITLE: makes the window the foreground window the way a
+# user does, through the window manager.
+e2e_activate() {
+  local xWindow
+  xWindow=$(e2e_window_field xwindow "$1" "$2")
+  [ -n "$xWindow" ] && [ "$xWindow" != 0x0 ] && xdotool windowactivate "$xWindow" 2>/dev/null
+  if e2e_probe wait foreground "$1" "$2" "$e2e_timeout_ms" >/dev/null; then
+    e2e_ok "$2 is in the foreground"
+  else
+    e2e_fail "$2 is in the foreground" "foreground: $(e2e_probe foreground | tr '\n' ' ')"
+  fi
+}
+
+# e2e_key KEY...: xdotool key names (a, shift+c, Return) pressed and released.
+e2e_key() { xdotool key --delay 30 "$@"; }
+
+# e2e_type TEXT
+e2e_type() { xdotool type --delay 30 -- "$1"; }
+
+# e2e_click X Y: a left click at screen pixels.
+e2e_click() { xdotool mousemove "$1" "$2" click 1; }
+
+e2e_has_line() { grep -qxF -- "$2" "$1" 2>/dev/null; }
+
+# e2e_expect_line CHECK LOG LINE: waits for LINE to appear in LOG.
+e2e_expect_line() {
+  if qb_poll "$e2e_timeout_ms" e2e_has_line "$2" "$3"; then
+    e2e_ok "$1"
+  else
+    e2e_fail "$1" "no line: $3" "in $2:" "$(tail -n 20 "$2" 2>/dev/null)"
+  fi
+}
+
+e2e_matching_lines() { grep -E -- "$2" "$1" 2>/dev/null; }
+
+e2e_lines_are() { [ "$(e2e_matching_lines "$1" "$2")" = "$3" ]; }
+
+# e2e_expect_lines CHECK LOG PATTERN LINE...: waits until the lines of LOG
+# that match the extended regular expression PATTERN are exactly LINE..., in
+# this order, nothing missing and nothing more.
+e2e_expect_lines() {
+  local name=$1 log=$2 pattern=$3
+  shift 3
+  local expected
+  expected=$(printf '%s\n' "$@")
+  if qb_poll "$e2e_timeout_ms" e2e_lines_are "$log" "$pattern" "$expected"; then
+    e2e_ok "$name"
+  else
+    e2e_fail "$name" "expected:" "$@" "got:" "$(e2e_matching_lines "$log" "$pattern")"
+  fi
+}
+
+# e2e_screenshot [FILE]: the whole screen as PNG; prints the file name.
+e2e_screenshot() {
+  e2e_shot_count=$((e2e_shot_count + 1))
+  local file=${1:-$QB_E2E_WORK/shot-$e2e_shot_count.png}
+  import -display "$DISPLAY" -window root "$file" && echo "$file"
+}
+
+# e2e_pixel SHOT X Y: "R G B" of one pixel, 0 to 255 each.
+e2e_pixel() {
+  convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
+    sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+}
+
+e2e_near() { local d=$(($1 - $2)); ((d <= $3 && -d <= $3)); }
+
+# e2e_check_pixel CHECK SHOT X Y R G B TOLERANCE: each component within
+# TOLERANCE of the expected one.
+e2e_check_pixel() {
+  local name=$1 shot=$2 x=$3 y=$4 r g b
+  read -r r g b <<<"$(e2e_pixel "$shot" "$x" "$y")"
+  if [ -n "$b" ] && e2e_near "$r" "$5" "$8" && e2e_near "$g" "$6" "$8" && e2e_near "$b" "$7" "$8"; then
+    e2e_ok "$name"
+  else
+    e2e_fail "$name" "pixel $x,$y of $shot is ${r:-?} ${g:-?} ${b:-?}, expected $5 $6 $7 +-$8"
+  fi
+}
+
+# The scenario shell's exit: the final screenshot, then its programs end.
+# A scenario passes when it made checks and none failed.
+e2e_finish() {
+  local status=$?
+  import -display "$DISPLAY" -window root "$QB_E2E_SHOT" 2>/dev/null || echo "note: no screenshot $QB_E2E_SHOT"
+  qb_session_end_programs
+  [ "$e2e_checks" -gt 0 ] || { echo "FAIL $QB_E2E_SCENARIO made no checks"; status=1; }
+  [ "$e2e_failures" -eq 0 ] || status=1
+  exit "$status"
+}
