@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string path = WriteFuzzInput(data, size, "panel");
-    static FakePlatform os;
+    FakePlatform os;
     Panel panel(os);
     if (panel.LoadPanel(path.c_str()) != 0) return 0;
     std::string first = path + ".first";

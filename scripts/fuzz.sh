@@ -8,7 +8,7 @@ work=build/fuzz/run
 mkdir -p "$work"
 root=$PWD
 status=0
-for target in record_reader key_code_table panel_file; do
+for target in record_reader key_code_table panel_file tool_settings; do
   corpus="$work/corpus-$target"
   mkdir -p "$corpus"
   if (cd "$work" && "$root/build/fuzz/fuzz/${target}_fuzz" -max_total_time="$seconds" -rss_limit_mb=2048 \
