@@ -108,6 +108,9 @@ QBDDLL_API void WINAPI SetKeyInWnd(HWND window) { Translation.SetKeyInWnd(window
 
 QBDDLL_API void WINAPI FreeHook(void)
 {
+    // Without the keyboard hook no later key event could let go of an output
+    // still down (a latched toggle, or the keys of an input held now).
+    Translation.ReleaseHeldKeys();
     if (Shared.MouseHook != nullptr) UnhookWindowsHookEx(Shared.MouseHook);
     if (KeyHook != nullptr) UnhookWindowsHookEx(KeyHook);
     Shared.MouseHook = nullptr;

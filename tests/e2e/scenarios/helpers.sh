@@ -139,22 +139,78 @@ e2e_expect_line() {
   fi
 }
 
-e2e_matching_lines() { grep -E -- "$2" "$1" 2>/dev/null; }
+e2e_matching_lines() { e2e_matching_lines_after "$1" 0 "$2"; }
 
-e2e_lines_are() { [ "$(e2e_matching_lines "$1" "$2")" = "$3" ]; }
+# e2e_log_mark LOG: how many lines LOG has now; the checks named *_after look
+# only at the lines written after such a mark.
+e2e_log_mark() {
+  local count
+  count=$(wc -l 2>/dev/null <"$1")
+  echo "${count:-0}"
+}
+
+# e2e_matching_lines_after LOG MARK PATTERN
+e2e_matching_lines_after() { tail -n "+$(($2 + 1))" "$1" 2>/dev/null | grep -E -- "$3"; }
+
+e2e_lines_after_are() { [ "$(e2e_matching_lines_after "$1" "$2" "$3")" = "$4" ]; }
 
 # e2e_expect_lines CHECK LOG PATTERN LINE...: waits until the lines of LOG
 # that match the extended regular expression PATTERN are exactly LINE..., in
 # this order, nothing missing and nothing more.
-e2e_expect_lines() {
-  local name=$1 log=$2 pattern=$3
-  shift 3
+e2e_expect_lines() { e2e_expect_lines_after "$1" "$2" 0 "${@:3}"; }
+
+# e2e_expect_lines_after CHECK LOG MARK PATTERN LINE...: the same for the
+# lines after MARK.
+e2e_expect_lines_after() {
+  local name=$1 log=$2 mark=$3 pattern=$4
+  shift 4
   local expected
   expected=$(printf '%s\n' "$@")
-  if qb_poll "$e2e_timeout_ms" e2e_lines_are "$log" "$pattern" "$expected"; then
+  if qb_poll "$e2e_timeout_ms" e2e_lines_after_are "$log" "$mark" "$pattern" "$expected"; then
     e2e_ok "$name"
   else
-    e2e_fail "$name" "expected:" "$@" "got:" "$(e2e_matching_lines "$log" "$pattern")"
+    e2e_fail "$name" "expected:" "$@" "got:" "$(e2e_matching_lines_after "$log" "$mark" "$pattern")"
+  fi
+}
+
+# e2e_count_lines_after LOG MARK LINE: how often LINE was written after MARK.
+e2e_count_lines_after() { e2e_matching_lines_after "$1" "$2" ^ | grep -cxF -- "$3"; }
+
+# e2e_line_runs LOG MARK PATTERN: the matching lines after MARK with each run
+# of equal lines in a row as one "COUNT LINE".
+e2e_line_runs() { e2e_matching_lines_after "$@" | uniq -c | sed 's/^ *//'; }
+
+# e2e_runs_are LOG MARK PATTERN RUN...: each RUN is "COUNT LINE", or
+# "COUNT+ LINE" for a run of at least COUNT.
+e2e_runs_are() {
+  local log=$1 mark=$2 pattern=$3
+  shift 3
+  local runs=() run count line wanted i=0
+  mapfile -t runs < <(e2e_line_runs "$log" "$mark" "$pattern")
+  [ ${#runs[@]} -eq $# ] || return 1
+  for run in "$@"; do
+    read -r count line <<<"${runs[i]}"
+    wanted=${run%% *}
+    [ "$line" = "${run#* }" ] || return 1
+    if [ "${wanted%+}" != "$wanted" ]; then
+      [ "$count" -ge "${wanted%+}" ] || return 1
+    else
+      [ "$count" -eq "$wanted" ] || return 1
+    fi
+    i=$((i + 1))
+  done
+}
+
+# e2e_expect_runs_after CHECK LOG MARK PATTERN RUN...: waits until the lines
+# after MARK that match PATTERN are exactly these runs of equal lines (see
+# e2e_runs_are), for repeats whose number the system decides.
+e2e_expect_runs_after() {
+  local name=$1 log=$2 mark=$3 pattern=$4
+  shift 4
+  if qb_poll "$e2e_timeout_ms" e2e_runs_are "$log" "$mark" "$pattern" "$@"; then
+    e2e_ok "$name"
+  else
+    e2e_fail "$name" "expected runs:" "$@" "got:" "$(e2e_line_runs "$log" "$mark" "$pattern")"
   fi
 }
 
@@ -183,6 +239,33 @@ e2e_check_pixel() {
   else
     e2e_fail "$name" "pixel $x,$y of $shot is ${r:-?} ${g:-?} ${b:-?}, expected $5 $6 $7 +-$8"
   fi
+}
+
+# The key scenarios' panel host: the fixture panel with its key translations
+# switched on and F1 (0x70) as tablet button 1.
+e2e_panels_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../panels" && pwd)
+
+# e2e_launch_translating_panel LOG: starts it, logging to LOG, and waits for
+# its window.
+e2e_launch_translating_panel() {
+  e2e_launch QBDPanel qbd qb_panel_host.exe "$(e2e_winpath "$e2e_panels_dir/e2e.pnl")" "$(e2e_winpath "$1")" \
+    keytrans tabkeys=0x70
+}
+
+# The panel host's log lines of captured keys, without the notices of key 0
+# that e2e_arm_key_capture posts itself.
+e2e_captured_key_pattern='^captured vk=0x(0[1-9a-f]|[1-9a-f][0-9a-f]) '
+e2e_capture_arms=0
+
+# e2e_arm_key_capture LOG: arms the panel host's one-shot key capture and
+# waits until it is armed. A capture notice of key 0 posted behind the request
+# comes back in LOG once the host has handled both, since a window's posted
+# messages keep their order; each call numbers its notice in the flag word.
+e2e_arm_key_capture() {
+  e2e_capture_arms=$((e2e_capture_arms + 1))
+  e2e_probe post QBDPanel qbd 0x8001 0 0 >/dev/null
+  e2e_probe post QBDPanel qbd 1136 0 "$e2e_capture_arms" >/dev/null
+  e2e_expect_line "the key capture is armed" "$1" "$(printf 'captured vk=0x00 flags=0x%02x' "$e2e_capture_arms")"
 }
 
 # The scenario shell's exit: the final screenshot, then its programs end.

@@ -1,0 +1,80 @@
+# Key translation of the fixture panel with the real hook library, typed on
+# the X keyboard into an ordinary window: Q becomes Ctrl+Z, also while it
+# repeats; W latches X down and up on its releases; F1, tablet button 1,
+# becomes Enter; events that carry our marker pass untranslated, unmarked
+# injected ones are translated like typed ones; when the host removes its
+# hooks, the X still latched goes up. The output reaches the window with the
+# marker; Wine reports left Ctrl as the generic Ctrl key.
+
+log=$(e2e_log_path qb-target)
+hostLog=$(e2e_log_path panel-host)
+e2e_launch QbTarget qb-target qb_target.exe qb-target "$(e2e_winpath "$log")" 100 100 400 300
+e2e_launch_translating_panel "$hostLog"
+e2e_activate QbTarget qb-target
+
+marked="ext=0 extra=0x51424b59"
+plain="ext=0 extra=0x00000000"
+ctrlDown="WM_KEYDOWN vk=0x11 scan=0x1d $marked"
+ctrlUp="WM_KEYUP vk=0x11 scan=0x1d $marked"
+zDown="WM_KEYDOWN vk=0x5a scan=0x2c $marked"
+zUp="WM_KEYUP vk=0x5a scan=0x2c $marked"
+ctrlZ="WM_CHAR code=0x1a"
+keys='^WM_(SYS)?KEY'
+# A typed A shows what passes, and that nothing came before it.
+typedA=("WM_KEYDOWN vk=0x41 scan=0x1e $plain" "WM_CHAR code=0x61" "WM_KEYUP vk=0x41 scan=0x1e $plain")
+
+mark=$(e2e_log_mark "$log")
+e2e_key q
+e2e_expect_lines_after "a typed Q arrives as Ctrl+Z and never as Q" "$log" "$mark" . \
+  "$ctrlDown" "$zDown" "$ctrlZ" "$zUp" "$ctrlUp"
+
+z_repeated() { [ "$(e2e_count_lines_after "$log" "$mark" "$zDown")" -ge 3 ]; }
+mark=$(e2e_log_mark "$log")
+xdotool keydown q
+qb_poll "$e2e_timeout_ms" z_repeated || e2e_fail "a held Q repeats" "Z down $(e2e_count_lines_after "$log" "$mark" "$zDown") times"
+xdotool keyup q
+e2e_expect_runs_after "a repeating Q repeats Z alone; Ctrl goes down once and up at the end" "$log" "$mark" "$keys" \
+  "1 $ctrlDown" "3+ $zDown" "1 $zUp" "1 $ctrlUp"
+
+mark=$(e2e_log_mark "$log")
+xdotool keydown w
+e2e_key a
+e2e_expect_lines_after "pressing W sends nothing" "$log" "$mark" . "${typedA[@]}"
+xdotool keyup w
+xDown=("WM_KEYDOWN vk=0x58 scan=0x2d $marked" "WM_CHAR code=0x78")
+e2e_expect_lines_after "releasing W latches X down" "$log" "$mark" . "${typedA[@]}" "${xDown[@]}"
+xdotool keydown w
+e2e_key a
+e2e_expect_lines_after "pressing W again sends nothing" "$log" "$mark" . \
+  "${typedA[@]}" "${xDown[@]}" "${typedA[@]}"
+xdotool keyup w
+e2e_expect_lines_after "releasing W again lets X go" "$log" "$mark" . \
+  "${typedA[@]}" "${xDown[@]}" "${typedA[@]}" "WM_KEYUP vk=0x58 scan=0x2d $marked"
+
+mark=$(e2e_log_mark "$log")
+e2e_key F1
+e2e_expect_lines_after "F1, tablet button 1, arrives as Enter" "$log" "$mark" . \
+  "WM_KEYDOWN vk=0x0d scan=0x1c $marked" "WM_CHAR code=0x0d" "WM_KEYUP vk=0x0d scan=0x1c $marked"
+
+mark=$(e2e_log_mark "$log")
+e2e_probe keys 0x51424B59 +0x51 -0x51 >/dev/null
+e2e_expect_lines_after "a marked Q passes as Q" "$log" "$mark" . \
+  "WM_KEYDOWN vk=0x51 scan=0x10 $marked" "WM_CHAR code=0x71" "WM_KEYUP vk=0x51 scan=0x10 $marked"
+
+mark=$(e2e_log_mark "$log")
+e2e_probe keys 0 +0x51 -0x51 >/dev/null
+e2e_expect_lines_after "an unmarked injected Q arrives as Ctrl+Z" "$log" "$mark" . \
+  "$ctrlDown" "$zDown" "$ctrlZ" "$zUp" "$ctrlUp"
+
+
+hostPid=$e2e_launched_pid
+mark=$(e2e_log_mark "$log")
+e2e_key w
+e2e_expect_lines_after "W latches X down once more" "$log" "$mark" . "${xDown[@]}"
+e2e_probe post QBDPanel qbd 0x10 0 0 >/dev/null
+qb_session_wait "$hostPid"
+e2e_check_equal "the panel host ends when its window is closed" 0 $?
+e2e_key w
+e2e_expect_lines_after "removing the hooks lets X go; then W passes as itself" "$log" "$mark" . \
+  "${xDown[@]}" "WM_KEYUP vk=0x58 scan=0x2d $marked" \
+  "WM_KEYDOWN vk=0x57 scan=0x11 $plain" "WM_CHAR code=0x77" "WM_KEYUP vk=0x57 scan=0x11 $plain"
