@@ -23,6 +23,8 @@ constexpr char Usage[] =
     "  workarea                          the work area rectangle\n"
     "  post CLASS TITLE MESSAGE WPARAM LPARAM\n"
     "  click X Y                         left click at screen pixels, through SendInput\n"
+    "  down X Y                          the pointer to X Y, then the left button pressed\n"
+    "  up X Y                            the pointer to X Y, then the left button released\n"
     "  keys EXTRA EVENT...               key events through SendInput in one batch, each +VK\n"
     "                                    (press) or -VK (release), EXTRA as their extra info\n";
 
@@ -200,20 +202,36 @@ LONG NormalisedCoordinate(long long pixel, int screenSize)
     return screenSize > 1 ? MulDiv(static_cast<int>(pixel), 65535, screenSize - 1) : 0;
 }
 
-int RunClick(char** args, int)
+// A move to the pixel X Y followed by the given button events, in one batch.
+int SendMouseAt(char** args, const DWORD* buttonFlags, int buttonCount)
 {
     long long x = 0, y = 0;
     if (ParseNumber(args[0], &x) != 0 || ParseNumber(args[1], &y) != 0) return ExitUsage;
     LONG dx = NormalisedCoordinate(x, GetSystemMetrics(SM_CXSCREEN));
     LONG dy = NormalisedCoordinate(y, GetSystemMetrics(SM_CYSCREEN));
-    INPUT inputs[3] = {
-        MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, dx, dy),
-        MouseInput(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, dx, dy),
-        MouseInput(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, dx, dy),
-    };
-    UINT sent = SendInput(3, inputs, sizeof(INPUT));
+    std::vector<INPUT> inputs{MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, dx, dy)};
+    for (int i = 0; i < buttonCount; ++i) inputs.push_back(MouseInput(buttonFlags[i] | MOUSEEVENTF_ABSOLUTE, dx, dy));
+    UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     std::printf("sent %u\n", sent);
-    return sent == 3 ? ExitOk : ExitNotFound;
+    return sent == inputs.size() ? ExitOk : ExitNotFound;
+}
+
+int RunClick(char** args, int)
+{
+    const DWORD buttons[] = {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+    return SendMouseAt(args, buttons, 2);
+}
+
+int RunDown(char** args, int)
+{
+    const DWORD buttons[] = {MOUSEEVENTF_LEFTDOWN};
+    return SendMouseAt(args, buttons, 1);
+}
+
+int RunUp(char** args, int)
+{
+    const DWORD buttons[] = {MOUSEEVENTF_LEFTUP};
+    return SendMouseAt(args, buttons, 1);
 }
 
 // One key event from "+VK" (press) or "-VK" (release).
@@ -261,6 +279,8 @@ const Command Commands[] = {
     {"workarea", 0, 0, RunWorkArea},
     {"post", 5, 5, RunPost},
     {"click", 2, 2, RunClick},
+    {"down", 2, 2, RunDown},
+    {"up", 2, 2, RunUp},
     {"keys", 2, AnyCount, RunKeys},
 };
 

@@ -7,7 +7,6 @@
 e2e_timeout_ms=5000
 e2e_checks=0
 e2e_failures=0
-e2e_shot_count=0
 e2e_launched_pid=""
 
 e2e_ok() {
@@ -214,10 +213,10 @@ e2e_expect_runs_after() {
   fi
 }
 
-# e2e_screenshot [FILE]: the whole screen as PNG; prints the file name.
+# e2e_screenshot [FILE]: the whole screen as PNG; prints the file name. The
+# default name is new for every shot, also when it is taken in a subshell.
 e2e_screenshot() {
-  e2e_shot_count=$((e2e_shot_count + 1))
-  local file=${1:-$QB_E2E_WORK/shot-$e2e_shot_count.png}
+  local file=${1:-$QB_E2E_WORK/shot-$(qb_now_ms).png}
   import -display "$DISPLAY" -window root "$file" && echo "$file"
 }
 
@@ -277,4 +276,117 @@ e2e_finish() {
   [ "$e2e_checks" -gt 0 ] || { echo "FAIL $QB_E2E_SCENARIO made no checks"; status=1; }
   [ "$e2e_failures" -eq 0 ] || status=1
   exit "$status"
+}
+
+# The fixture panels and their textures.
+e2e_panels=$(cd "$(dirname "${BASH_SOURCE[0]}")/../panels" && pwd)
+
+# e2e_launch_panel PANELFILE LOG [OPTION...]: the panel host on PANELFILE,
+# writing LOG; waits until the panel window is shown.
+e2e_launch_panel() {
+  local panel=$1 log=$2
+  shift 2
+  e2e_launch QBDPanel qbd qb_panel_host.exe "$(e2e_winpath "$panel")" "$(e2e_winpath "$log")" "$@"
+}
+
+# e2e_close_launched CLASS TITLE: closes the window of the program last
+# started and waits for that program to end.
+e2e_close_launched() {
+  e2e_probe post "$1" "$2" 0x10 0 0 >/dev/null
+  qb_poll "$e2e_timeout_ms" e2e_launched_ended || e2e_abort "$2 ($1) closes" "still running"
+  qb_session_wait "$e2e_launched_pid"
+}
+
+# e2e_panel_copy NAME POS: a copy of the fixture panel in the scenario's
+# folder, placed at POS ("X,Y"), with the texture beside it; prints its path.
+# The file is code page 932, so it is edited as bytes.
+e2e_panel_copy() {
+  local file=$QB_E2E_WORK/$1.pnl
+  cp "$e2e_panels/cells.png" "$QB_E2E_WORK/"
+  LC_ALL=C sed "s/^pos=[-0-9]*,[-0-9]*\r\$/pos=$2\r/" "$e2e_panels/e2e.pnl" >"$file"
+  LC_ALL=C grep -q "^pos=$2"$'\r'"\$" "$file" || e2e_abort "panel copy $1 is at $2"
+  echo "$file"
+}
+
+# e2e_pixels_match SHOT TOLERANCE "X Y R G B"...: every listed pixel of SHOT
+# is within TOLERANCE of its colour; what was seen goes to e2e_pixels_seen.
+e2e_pixels_match() {
+  local shot=$1 tolerance=$2 format="" spec x y r g b er eg eb
+  shift 2
+  for spec in "$@"; do
+    read -r x y _ <<<"$spec"
+    format+="%[fx:int(255*p{$x,$y}.r+0.5)] %[fx:int(255*p{$x,$y}.g+0.5)] %[fx:int(255*p{$x,$y}.b+0.5)]\n"
+  done
+  local seen=() i
+  mapfile -t seen < <(convert "$shot" -format "$format" info: 2>/dev/null)
+  e2e_pixels_seen=()
+  for ((i = 1; i <= $#; i++)); do
+    read -r x y er eg eb <<<"${!i}"
+    read -r r g b <<<"${seen[i - 1]:-}"
+    if [ -z "$b" ] || ! e2e_near "$r" "$er" "$tolerance" || ! e2e_near "$g" "$eg" "$tolerance" ||
+      ! e2e_near "$b" "$eb" "$tolerance"; then
+      e2e_pixels_seen+=("$x,$y is ${r:-?} ${g:-?} ${b:-?}, expected $er $eg $eb +-$tolerance")
+    fi
+  done
+  [ ${#e2e_pixels_seen[@]} -eq 0 ]
+}
+
+# e2e_check_pixels CHECK SHOT TOLERANCE "X Y R G B"...: one check of many
+# pixels of one screenshot.
+e2e_check_pixels() {
+  local name=$1
+  shift
+  if e2e_pixels_match "$@"; then e2e_ok "$name"; else e2e_fail "$name" "in $1:" "${e2e_pixels_seen[@]}"; fi
+}
+
+# e2e_expect_pixels CHECK TOLERANCE "X Y R G B"...: takes screenshots until
+# the pixels match (the screen follows input after a repaint); the last one
+# stays in e2e_last_shot for further checks of the same moment.
+e2e_expect_pixels() {
+  local name=$1 deadline=$(($(qb_now_ms) + e2e_timeout_ms))
+  shift
+  until e2e_last_shot=$(e2e_screenshot) && e2e_pixels_match "$e2e_last_shot" "$@"; do
+    if [ "$(qb_now_ms)" -ge "$deadline" ]; then
+      e2e_fail "$name" "not after $e2e_timeout_ms ms; in $e2e_last_shot:" "${e2e_pixels_seen[@]}"
+      return 1
+    fi
+    sleep 0.05
+  done
+  e2e_ok "$name"
+}
+
+# e2e_dark_pixels SHOT X Y WIDTH HEIGHT: how many pixels of the rectangle are
+# darker than mid grey.
+e2e_dark_pixels() {
+  convert "$1" -crop "${4}x${5}+$2+$3" +repage -colorspace Gray -threshold 50% \
+    -format '%[fx:int(w*h*(1-mean)+0.5)]' info:
+}
+
+# e2e_key_fence LOG: a marked F24 through the foreground application's queue
+# (LOG is its log); once it has arrived, every key sent before it has too.
+e2e_key_fence() {
+  local before
+  before=$(e2e_matching_lines "$1" '^WM_KEYUP vk=0x87 ' | wc -l)
+  e2e_probe keys 0x51424B59 +0x87 -0x87 >/dev/null
+  qb_poll "$e2e_timeout_ms" e2e_fence_passed "$1" $((before + 1)) ||
+    e2e_abort "a fence key arrives" "in $1:" "$(tail -n 5 "$1")"
+}
+
+e2e_fence_passed() { [ "$(e2e_matching_lines "$1" '^WM_KEYUP vk=0x87 ' | wc -l)" -ge "$2" ]; }
+
+e2e_output_is() {
+  e2e_output_seen=$("${@:2}")
+  [ "$e2e_output_seen" = "$1" ]
+}
+
+# e2e_expect_output CHECK EXPECTED CMD...: waits until CMD prints EXPECTED,
+# for what another program is still about to change.
+e2e_expect_output() {
+  local name=$1
+  shift
+  if qb_poll "$e2e_timeout_ms" e2e_output_is "$@"; then
+    e2e_ok "$name"
+  else
+    e2e_fail "$name" "expected: $1" "got:      $e2e_output_seen"
+  fi
 }
