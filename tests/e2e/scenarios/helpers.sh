@@ -311,10 +311,10 @@ e2e_panel_copy() {
 # e2e_pixels_match SHOT TOLERANCE "X Y R G B"...: every listed pixel of SHOT
 # is within TOLERANCE of its colour; what was seen goes to e2e_pixels_seen.
 e2e_pixels_match() {
-  local shot=$1 tolerance=$2 format="" spec x y r g b er eg eb
+  local shot=$1 tolerance=$2 format="" pixel x y r g b er eg eb
   shift 2
-  for spec in "$@"; do
-    read -r x y _ <<<"$spec"
+  for pixel in "$@"; do
+    read -r x y _ <<<"$pixel"
     format+="%[fx:int(255*p{$x,$y}.r+0.5)] %[fx:int(255*p{$x,$y}.g+0.5)] %[fx:int(255*p{$x,$y}.b+0.5)]\n"
   done
   local seen=() i
