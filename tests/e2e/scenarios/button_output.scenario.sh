@@ -6,7 +6,7 @@
 # see as the generic Shift (0x10) and Ctrl (0x11) with the left keys' scan codes.
 
 log=$(e2e_log_path qb-target)
-e2e_launch QbTarget qb-target qb_target.exe qb-target "$(e2e_winpath "$log")" 100 100 400 300
+e2e_launch_target "$log"
 e2e_launch_panel "$e2e_panels/e2e.pnl" "$(e2e_log_path qb-panel-host)"
 e2e_expect_window foreground QbTarget qb-target
 

@@ -6,7 +6,7 @@
 log=$(e2e_log_path qb-target)
 hostLog=$(e2e_log_path panel-host)
 captureLog=$(e2e_log_path capture-host)
-e2e_launch QbTarget qb-target qb_target.exe qb-target "$(e2e_winpath "$log")" 100 100 400 300
+e2e_launch_target "$log"
 e2e_launch_translating_panel "$hostLog"
 e2e_launch QbCaptureHost qb-capture qb_capture_host.exe "$(e2e_winpath "$captureLog")"
 e2e_expect_line "the capture hook is in" "$captureLog" "installed"
@@ -22,9 +22,7 @@ e2e_expect_lines "typed keys, injected ones and marked ones are reported, press 
 e2e_probe post QbCaptureHost qb-capture 0x8002 0 0 >/dev/null
 e2e_expect_line "the capture hook is freed" "$captureLog" "freed"
 e2e_key a q
-marked="ext=0 extra=0x51424b59"
-plain="ext=0 extra=0x00000000"
 e2e_expect_lines "the window gets only the keys typed after it was freed, translated as before" "$log" . \
-  "WM_KEYDOWN vk=0x41 scan=0x1e $plain" "WM_CHAR code=0x61" "WM_KEYUP vk=0x41 scan=0x1e $plain" \
-  "WM_KEYDOWN vk=0x11 scan=0x1d $marked" "WM_KEYDOWN vk=0x5a scan=0x2c $marked" "WM_CHAR code=0x1a" \
-  "WM_KEYUP vk=0x5a scan=0x2c $marked" "WM_KEYUP vk=0x11 scan=0x1d $marked"
+  "WM_KEYDOWN vk=0x41 scan=0x1e $e2e_plain" "WM_CHAR code=0x61" "WM_KEYUP vk=0x41 scan=0x1e $e2e_plain" \
+  "WM_KEYDOWN vk=0x11 scan=0x1d $e2e_marked" "WM_KEYDOWN vk=0x5a scan=0x2c $e2e_marked" "WM_CHAR code=0x1a" \
+  "WM_KEYUP vk=0x5a scan=0x2c $e2e_marked" "WM_KEYUP vk=0x11 scan=0x1d $e2e_marked"

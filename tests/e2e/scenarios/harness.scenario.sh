@@ -5,7 +5,7 @@
 
 log=$(e2e_log_path qb-target)
 otherLog=$(e2e_log_path qb-other)
-e2e_launch QbTarget qb-target qb_target.exe qb-target "$(e2e_winpath "$log")" 100 100 400 300
+e2e_launch_target "$log"
 e2e_launch QbTarget qb-other qb_target.exe qb-other "$(e2e_winpath "$otherLog")" 600 100 300 200
 e2e_expect_window foreground QbTarget qb-other
 e2e_activate QbTarget qb-target

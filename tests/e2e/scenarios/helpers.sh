@@ -246,6 +246,18 @@ e2e_panels_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../panels" && pwd)
 
 # e2e_launch_translating_panel LOG: starts it, logging to LOG, and waits for
 # its window.
+# e2e_launch_target LOG: the ordinary application window "qb-target" that the
+# scenarios send keys and clicks to, logging into LOG.
+e2e_launch_target() {
+  e2e_launch QbTarget qb-target qb_target.exe qb-target "$(e2e_winpath "$1")" 100 100 400 300
+}
+
+# The tail of a key line in qb_target's log: sent by this system, or not.
+e2e_marked="ext=0 extra=0x51424b59"
+e2e_plain="ext=0 extra=0x00000000"
+# A typed A, as qb_target logs it.
+e2e_typed_a=("WM_KEYDOWN vk=0x41 scan=0x1e $e2e_plain" "WM_CHAR code=0x61" "WM_KEYUP vk=0x41 scan=0x1e $e2e_plain")
+
 e2e_launch_translating_panel() {
   e2e_launch QBDPanel qbd qb_panel_host.exe "$(e2e_winpath "$e2e_panels_dir/e2e.pnl")" "$(e2e_winpath "$1")" \
     keytrans tabkeys=0x70

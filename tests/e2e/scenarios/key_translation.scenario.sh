@@ -8,20 +8,16 @@
 
 log=$(e2e_log_path qb-target)
 hostLog=$(e2e_log_path panel-host)
-e2e_launch QbTarget qb-target qb_target.exe qb-target "$(e2e_winpath "$log")" 100 100 400 300
+e2e_launch_target "$log"
 e2e_launch_translating_panel "$hostLog"
 e2e_activate QbTarget qb-target
 
-marked="ext=0 extra=0x51424b59"
-plain="ext=0 extra=0x00000000"
-ctrlDown="WM_KEYDOWN vk=0x11 scan=0x1d $marked"
-ctrlUp="WM_KEYUP vk=0x11 scan=0x1d $marked"
-zDown="WM_KEYDOWN vk=0x5a scan=0x2c $marked"
-zUp="WM_KEYUP vk=0x5a scan=0x2c $marked"
+ctrlDown="WM_KEYDOWN vk=0x11 scan=0x1d $e2e_marked"
+ctrlUp="WM_KEYUP vk=0x11 scan=0x1d $e2e_marked"
+zDown="WM_KEYDOWN vk=0x5a scan=0x2c $e2e_marked"
+zUp="WM_KEYUP vk=0x5a scan=0x2c $e2e_marked"
 ctrlZ="WM_CHAR code=0x1a"
 keys='^WM_(SYS)?KEY'
-# A typed A shows what passes, and that nothing came before it.
-typedA=("WM_KEYDOWN vk=0x41 scan=0x1e $plain" "WM_CHAR code=0x61" "WM_KEYUP vk=0x41 scan=0x1e $plain")
 
 mark=$(e2e_log_mark "$log")
 e2e_key q
@@ -39,27 +35,27 @@ e2e_expect_runs_after "a repeating Q repeats Z alone; Ctrl goes down once and up
 mark=$(e2e_log_mark "$log")
 xdotool keydown w
 e2e_key a
-e2e_expect_lines_after "pressing W sends nothing" "$log" "$mark" . "${typedA[@]}"
+e2e_expect_lines_after "pressing W sends nothing" "$log" "$mark" . "${e2e_typed_a[@]}"
 xdotool keyup w
-xDown=("WM_KEYDOWN vk=0x58 scan=0x2d $marked" "WM_CHAR code=0x78")
-e2e_expect_lines_after "releasing W latches X down" "$log" "$mark" . "${typedA[@]}" "${xDown[@]}"
+xDown=("WM_KEYDOWN vk=0x58 scan=0x2d $e2e_marked" "WM_CHAR code=0x78")
+e2e_expect_lines_after "releasing W latches X down" "$log" "$mark" . "${e2e_typed_a[@]}" "${xDown[@]}"
 xdotool keydown w
 e2e_key a
 e2e_expect_lines_after "pressing W again sends nothing" "$log" "$mark" . \
-  "${typedA[@]}" "${xDown[@]}" "${typedA[@]}"
+  "${e2e_typed_a[@]}" "${xDown[@]}" "${e2e_typed_a[@]}"
 xdotool keyup w
 e2e_expect_lines_after "releasing W again lets X go" "$log" "$mark" . \
-  "${typedA[@]}" "${xDown[@]}" "${typedA[@]}" "WM_KEYUP vk=0x58 scan=0x2d $marked"
+  "${e2e_typed_a[@]}" "${xDown[@]}" "${e2e_typed_a[@]}" "WM_KEYUP vk=0x58 scan=0x2d $e2e_marked"
 
 mark=$(e2e_log_mark "$log")
 e2e_key F1
 e2e_expect_lines_after "F1, tablet button 1, arrives as Enter" "$log" "$mark" . \
-  "WM_KEYDOWN vk=0x0d scan=0x1c $marked" "WM_CHAR code=0x0d" "WM_KEYUP vk=0x0d scan=0x1c $marked"
+  "WM_KEYDOWN vk=0x0d scan=0x1c $e2e_marked" "WM_CHAR code=0x0d" "WM_KEYUP vk=0x0d scan=0x1c $e2e_marked"
 
 mark=$(e2e_log_mark "$log")
 e2e_probe keys 0x51424B59 +0x51 -0x51 >/dev/null
 e2e_expect_lines_after "a marked Q passes as Q" "$log" "$mark" . \
-  "WM_KEYDOWN vk=0x51 scan=0x10 $marked" "WM_CHAR code=0x71" "WM_KEYUP vk=0x51 scan=0x10 $marked"
+  "WM_KEYDOWN vk=0x51 scan=0x10 $e2e_marked" "WM_CHAR code=0x71" "WM_KEYUP vk=0x51 scan=0x10 $e2e_marked"
 
 mark=$(e2e_log_mark "$log")
 e2e_probe keys 0 +0x51 -0x51 >/dev/null
@@ -76,5 +72,5 @@ qb_session_wait "$hostPid"
 e2e_check_equal "the panel host ends when its window is closed" 0 $?
 e2e_key w
 e2e_expect_lines_after "removing the hooks lets X go; then W passes as itself" "$log" "$mark" . \
-  "${xDown[@]}" "WM_KEYUP vk=0x58 scan=0x2d $marked" \
-  "WM_KEYDOWN vk=0x57 scan=0x11 $plain" "WM_CHAR code=0x77" "WM_KEYUP vk=0x57 scan=0x11 $plain"
+  "${xDown[@]}" "WM_KEYUP vk=0x58 scan=0x2d $e2e_marked" \
+  "WM_KEYDOWN vk=0x57 scan=0x11 $e2e_plain" "WM_CHAR code=0x77" "WM_KEYUP vk=0x57 scan=0x11 $e2e_plain"

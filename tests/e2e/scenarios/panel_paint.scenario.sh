@@ -3,7 +3,7 @@
 # look scaled into the texture button, frames one pixel wide at the buttons'
 # edges, and the Japanese caption of the label inside the label's rectangle.
 
-e2e_launch QbTarget qb-target qb_target.exe qb-target "$(e2e_winpath "$(e2e_log_path qb-target)")" 100 100 400 300
+e2e_launch_target "$(e2e_log_path qb-target)"
 # The pointer away from the panel before it appears, over the bare desktop.
 xdotool mousemove 900 100
 e2e_launch_panel "$e2e_panels/e2e.pnl" "$(e2e_log_path qb-panel-host)"

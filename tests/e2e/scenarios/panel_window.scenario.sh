@@ -4,7 +4,7 @@
 
 targetLog=$(e2e_log_path qb-target)
 hostLog=$(e2e_log_path qb-panel-host)
-e2e_launch QbTarget qb-target qb_target.exe qb-target "$(e2e_winpath "$targetLog")" 100 100 400 300
+e2e_launch_target "$targetLog"
 e2e_expect_window foreground QbTarget qb-target
 
 # panel_field FIELD: one line of what the probe told of the panel window.
