@@ -75,7 +75,7 @@ int PanelSelection::LoadRowPanel(const PanelEntry& row)
 {
     ThePanel.ReleaseToggles();
     std::string path = "panel\\" + row.PanelFile;
-    if (row.PanelFile.empty() || ThePanel.LoadPanel(path.c_str()) != 0) {
+    if (ThePanel.LoadPanel(path.c_str()) != 0) {
         Resident.MessageBeep();
         // The panel still holds the old file, so selecting this row again retries.
         return NoPanelInForce();
