@@ -479,6 +479,39 @@ TEST_F(KeyTranslationTest, DeviceFilterSelectsEventsByFlagBits)
     }
 }
 
+// Whatever the filter or an armed capture says about a release, what its press
+// put down goes up; only a latched toggle stays down.
+TEST_F(KeyTranslationTest, ReleaseOfAHeldKeyLetsGoPastTheFilterAndACapture)
+{
+    Load({{KeyA, KeyB, ModCtrl | ModShift}, {KeyC, KeyD, ToggleFlag}});
+    Core.SetKeyDevMask(0x10, 0x10);
+    const Injected pressAndRelease{"Ctrl down, Shift down, B down", "B up, Shift up, Ctrl up"};
+
+    EXPECT_EQ(Press(KeyA, 0x10), 1);
+    EXPECT_EQ(Release(KeyA), 1);  // without the bit of its press
+    EXPECT_EQ(TakeInjected(), pressAndRelease);
+
+    EXPECT_EQ(Press(KeyA, 0x10), 1);
+    Core.SetKeyInWnd(CaptureWindow);
+    EXPECT_EQ(Release(KeyA, 0x10), 1);
+    FakePlatform::Posted notice{CaptureWindow, MSG_KEY_CAPTURED, KeyA, static_cast<intptr_t>(LowLevelKeyUp | 0x10)};
+    EXPECT_EQ(Os.PostedMessages, std::vector<FakePlatform::Posted>{notice});
+    EXPECT_EQ(TakeInjected(), pressAndRelease);
+
+    Press(KeyC, 0x10);
+    Release(KeyC, 0x10);
+    EXPECT_EQ(TakeInjected(), Injected{"D down"});
+    ExpectPasses(Press(KeyC));
+    ExpectPasses(Release(KeyC));
+    Core.SetKeyInWnd(CaptureWindow);
+    EXPECT_EQ(Release(KeyC, 0x10), 1);
+    EXPECT_TRUE(TakeInjected().empty());
+    Press(KeyC, 0x10);
+    Release(KeyC, 0x10);
+    EXPECT_EQ(TakeInjected(), Injected{"D up"});
+    ExpectNoKeyLeftDown();
+}
+
 TEST_F(KeyTranslationTest, KeysOutsideTheTablePass)
 {
     Load({{KeyA, KeyB, ModCtrl}, {0xFF, KeyB, 0}});
