@@ -3,6 +3,7 @@
 #include "key_input.h"
 #include "messages.h"
 
+#include "extended_keys.h"
 #include "fake_platform.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ protected:
             for (const KeyInput& input : Os.Sent[Taken]) {
                 EXPECT_EQ(input.Type, InputKeyboard);
                 EXPECT_EQ(input.ScanCode, FakePlatform::ScanCodeOf(input.VirtualKey));
-                EXPECT_TRUE(input.Flags == 0 || input.Flags == KeyEventKeyUp) << input.Flags;
+                EXPECT_EQ(input.Flags & ~KeyEventKeyUp, ExpectedExtendedFlag(input.VirtualKey)) << input.Flags;
                 EXPECT_EQ(input.Time, 0u);
                 EXPECT_EQ(input.ExtraInfo, SelfInputMarker);
                 if (!text.empty()) text += ", ";
@@ -173,6 +174,28 @@ TEST_F(KeyTranslationTest, EachSlotKindInjectsItsSequences)
         TakeInjected();
         ExpectNoKeyLeftDown();
     }
+}
+
+// Each output key goes out as the keyboard sends it: the extended flag on
+// exactly the keys with the E0 prefix, never on the modifiers.
+TEST_F(KeyTranslationTest, OnlyKeysWithTheE0PrefixCarryTheExtendedFlag)
+{
+    for (int output = 1; output <= 255; ++output) {
+        SCOPED_TRACE(testing::Message() << "output 0x" << std::hex << output);
+        Load({{KeyA, output, ModCtrl | ModShift | ModAlt}, {KeyC, output, ToggleFlag}});
+        size_t before = Os.Sent.size();
+        Press(KeyA);
+        Release(KeyA);
+        Release(KeyC);
+        Release(KeyC);
+        ASSERT_EQ(Os.Sent.size() - before, 4u);
+        for (size_t batch = before; batch < Os.Sent.size(); ++batch) {
+            for (const KeyInput& event : Os.Sent[batch]) {
+                EXPECT_EQ(event.Flags & ~KeyEventKeyUp, ExpectedExtendedFlag(event.VirtualKey)) << event.VirtualKey;
+            }
+        }
+    }
+    TakeInjected();
 }
 
 TEST_F(KeyTranslationTest, EmptyTablesPassEveryKey)
