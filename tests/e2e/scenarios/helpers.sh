@@ -244,8 +244,8 @@ e2e_check_pixel() {
 # switched on and F1 (0x70) as tablet button 1.
 e2e_panels_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../panels" && pwd)
 
-# e2e_launch_translating_panel LOG: starts it, logging to LOG, and waits for
-# its window.
+# e2e_launch_translating_panel LOG [PANELFILE]: starts it on PANELFILE (the
+# fixture panel by default), logging to LOG, and waits for its window.
 # e2e_launch_target LOG: the ordinary application window "qb-target" that the
 # scenarios send keys and clicks to, logging into LOG.
 e2e_launch_target() {
@@ -254,12 +254,13 @@ e2e_launch_target() {
 
 # The tail of a key line in qb_target's log: sent by this system, or not.
 e2e_marked="ext=0 extra=0x51424b59"
+e2e_marked_extended="ext=1 extra=0x51424b59"
 e2e_plain="ext=0 extra=0x00000000"
 # A typed A, as qb_target logs it.
 e2e_typed_a=("WM_KEYDOWN vk=0x41 scan=0x1e $e2e_plain" "WM_CHAR code=0x61" "WM_KEYUP vk=0x41 scan=0x1e $e2e_plain")
 
 e2e_launch_translating_panel() {
-  e2e_launch QBDPanel qbd qb_panel_host.exe "$(e2e_winpath "$e2e_panels_dir/e2e.pnl")" "$(e2e_winpath "$1")" \
+  e2e_launch QBDPanel qbd qb_panel_host.exe "$(e2e_winpath "${2:-$e2e_panels_dir/e2e.pnl}")" "$(e2e_winpath "$1")" \
     keytrans tabkeys=0x70
 }
 
@@ -317,6 +318,17 @@ e2e_panel_copy() {
   cp "$e2e_panels/cells.png" "$QB_E2E_WORK/"
   LC_ALL=C sed "s/^pos=[-0-9]*,[-0-9]*\r\$/pos=$2\r/" "$e2e_panels/e2e.pnl" >"$file"
   LC_ALL=C grep -q "^pos=$2"$'\r'"\$" "$file" || e2e_abort "panel copy $1 is at $2"
+  echo "$file"
+}
+
+# e2e_panel_with NAME LINE...: a copy of the fixture panel in the scenario's
+# folder with the ASCII records LINE... added at its end, the texture beside
+# it; prints its path.
+e2e_panel_with() {
+  local file=$QB_E2E_WORK/$1.pnl
+  shift
+  cp "$e2e_panels/cells.png" "$QB_E2E_WORK/"
+  { cat "$e2e_panels/e2e.pnl"; printf '%s\r\n' "$@"; } >"$file"
   echo "$file"
 }
 
