@@ -85,7 +85,7 @@ TEST(InterruptedSave, WriteErrorHalfwayLeavesThePreviousFileByteForByte)
         }
         EXPECT_EQ(result, -1) << c.File;
         EXPECT_EQ(ReadTestFile(c.File), before) << c.File;
-        EXPECT_EQ(ReadTestFile(std::string(c.File) + ".tmp"), "") << c.File;
+        EXPECT_TRUE(TemporariesOf(c.File).empty()) << c.File;
     }
 #endif
 }

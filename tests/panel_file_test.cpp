@@ -180,7 +180,7 @@ TEST_F(PanelFileTest, SaveThatCannotReplaceTheFileFailsAndLeavesNoTemporary)
 {
     MakeTestFolder("a-folder.pnl");
     EXPECT_EQ(ThePanel.SavePanel("a-folder.pnl"), -1);
-    EXPECT_EQ(ReadTestFile("a-folder.pnl.tmp"), "");
+    EXPECT_TRUE(TemporariesOf("a-folder.pnl").empty());
     EXPECT_EQ(ThePanel.SavePanel(""), -1);
 }
 
