@@ -150,7 +150,6 @@ TEST(FileReplace, ALinkAtTheTemporaryNameIsNotWrittenThrough)
 #ifdef _WIN32
     // Wine makes no symbolic links (CreateSymbolicLink does nothing there): the
     // test set-up links the name on the Linux side, where Wine sees an ordinary file.
-    if (ReadTestFile(link) != "victim") CreateSymbolicLinkA(link.c_str(), victim.c_str(), 0);
     if (ReadTestFile(link) != "victim") GTEST_SKIP() << "no symbolic link at " << link;
 #else
     Clear(link);
@@ -174,6 +173,22 @@ TEST(FileReplace, AReadOnlyTargetIsNotReplaced)
     EXPECT_TRUE(IsReadOnly(target));
     EXPECT_TRUE(TemporariesOf(target).empty());
 }
+
+#ifdef _WIN32
+// Another program holding the file open without sharing makes ReplaceFile fail
+// after the new file was written.
+TEST(FileReplace, ATargetHeldOpenIsNotReplacedAndLeavesNoTemporary)
+{
+    const std::string target = "held-target.pnl";
+    WriteTarget(target, "old=1\r\n");
+    HANDLE held = CreateFileA(target.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(Save(target, "new=1"), -1);
+    CloseHandle(held);
+    EXPECT_EQ(ReadTestFile(target), "old=1\r\n");
+    EXPECT_TRUE(TemporariesOf(target).empty());
+}
+#endif
 
 TEST(FileReplace, AMissingTargetIsCreated)
 {
