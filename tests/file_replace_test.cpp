@@ -208,12 +208,14 @@ TEST(FileReplace, TheReplacedFileKeepsTheTargetsPermissions)
     EXPECT_EQ(Save(target, "new=1"), 0);
     EXPECT_EQ(GetFileAttributesA(target.c_str()) & FILE_ATTRIBUTE_HIDDEN, DWORD{FILE_ATTRIBUTE_HIDDEN});
 #else
-    // Narrower than what the umask leaves a new file.
-    ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+    // Wider than the umask lets a new file be.
+    ASSERT_EQ(chmod(target.c_str(), 0660), 0);
+    mode_t umaskBefore = umask(077);
     EXPECT_EQ(Save(target, "new=1"), 0);
+    umask(umaskBefore);
     struct stat status;
     ASSERT_EQ(stat(target.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    EXPECT_EQ(status.st_mode & 07777, 0660u);
 #endif
     EXPECT_EQ(ReadTestFile(target), "new=1\r\n");
 }

@@ -72,6 +72,7 @@ TEST(InterruptedSave, WriteErrorHalfwayLeavesThePreviousFileByteForByte)
          }},
     };
     for (const auto& c : cases) {
+        for (const std::string& name : TemporariesOf(c.File)) std::remove(name.c_str());
         ASSERT_EQ(c.Save(c.File), 0) << c.File;
         const std::string before = ReadTestFile(c.File);
         c.Change();
