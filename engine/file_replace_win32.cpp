@@ -36,14 +36,11 @@ bool WriteAll(HANDLE file, const std::string& bytes)
     return true;
 }
 
-// attributes are the target's, INVALID_FILE_ATTRIBUTES when there is none.
-bool PutInPlace(const std::string& temporary, const char* target, DWORD attributes)
+bool PutInPlace(const std::string& temporary, const char* target)
 {
-    if (attributes == INVALID_FILE_ATTRIBUTES) return MoveFileExA(temporary.c_str(), target, MOVEFILE_WRITE_THROUGH) != 0;
-    // Wine's ReplaceFile keeps none of them; on Windows this is what ReplaceFile does anyway.
-    SetFileAttributesA(temporary.c_str(), attributes & KeptAttributes);
     if (ReplaceFileA(target, temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) return true;
-    // ReplaceFile can fail after removing the target (ERROR_UNABLE_TO_MOVE_REPLACEMENT).
+    // No file to replace: there was none, or ReplaceFile failed after removing
+    // it (ERROR_UNABLE_TO_MOVE_REPLACEMENT).
     return !Exists(target) && MoveFileExA(temporary.c_str(), target, MOVEFILE_WRITE_THROUGH) != 0;
 }
 
@@ -56,16 +53,16 @@ int ReplaceFileContent(const char* path, const std::string& bytes)
     DWORD length = GetFullPathNameA(path, sizeof target, target, nullptr);
     if (length == 0 || length >= sizeof target) return -1;
     DWORD attributes = GetFileAttributesA(target);
-    // ReplaceFile refuses a read-only target; Wine's would replace a folder.
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
-        return -1;
-    }
+    // ReplaceFile itself refuses a read-only target; Wine's would replace a folder.
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return -1;
     std::string temporary;
     HANDLE file = CreateTemporary(target, &temporary);
     if (file == INVALID_HANDLE_VALUE) return -1;
     bool written = WriteAll(file, bytes) && FlushFileBuffers(file);
     written = CloseHandle(file) && written;
-    if (written && PutInPlace(temporary, target, attributes)) return 0;
+    // Wine's ReplaceFile keeps no attributes; on Windows it does this itself.
+    if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(temporary.c_str(), attributes & KeptAttributes);
+    if (written && PutInPlace(temporary, target)) return 0;
     // Once the old file is gone, the new one holds the only copy.
     if (attributes == INVALID_FILE_ATTRIBUTES || Exists(target)) DeleteFileA(temporary.c_str());
     return -1;

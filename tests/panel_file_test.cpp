@@ -178,6 +178,7 @@ TEST_F(PanelFileTest, TextValuesThatWouldBreakTheRecordAreCleanedWhenSaving)
 
 TEST_F(PanelFileTest, SaveThatCannotReplaceTheFileFailsAndLeavesNoTemporary)
 {
+    std::remove("a-folder.pnl");
     MakeTestFolder("a-folder.pnl");
     EXPECT_EQ(ThePanel.SavePanel("a-folder.pnl"), -1);
     EXPECT_TRUE(TemporariesOf("a-folder.pnl").empty());
