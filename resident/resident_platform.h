@@ -48,7 +48,7 @@ public:
     virtual void TimeEndPeriod(unsigned milliseconds) = 0;
     // Created owned; false when it cannot be, or another process holds it.
     virtual bool CreateOwnedMutex(const char* name) = 0;
-    virtual std::string GetCurrentDirectory() = 0;
+    virtual std::string CurrentFolder() = 0;
     // The sixteen tray icons, afterwards addressed by their index.
     virtual void LoadTrayIcons(void* instance) = 0;
     virtual MenuHandle LoadToolMenu(void* instance) = 0;
@@ -57,7 +57,7 @@ public:
     virtual void RunMessageLoop() = 0;
     virtual void PostQuitMessage(int exitCode) = 0;
     // 0 when the name cannot be registered.
-    virtual unsigned RegisterWindowMessage(const char* name) = 0;
+    virtual unsigned RegisterMessageName(const char* name) = 0;
 
     // The notification-area icon by its index among the tray icons.
     virtual bool AddTrayIcon(WindowHandle window, unsigned id, unsigned callbackMessage, int32_t iconIndex,

@@ -16,7 +16,7 @@ int ResidentTool::Run(void* instance, void* windowProcedure)
     ThePanel.Width = 0;
     Resident.TimeBeginPeriod(1);
     int exitCode = StartAndRun(instance, windowProcedure);
-    Menu.DestroyMenu();
+    Menu.Destroy();
     Resident.TimeEndPeriod(1);
     return exitCode;
 }
@@ -33,10 +33,10 @@ int ResidentTool::StartAndRun(void* instance, void* windowProcedure)
     Hooks.SetTabKey(Settings.TabletKeys);
     // Taken by the window when it is created.
     ThePanel.SetAlpha(Settings.Alpha);
-    ProgramFolder = Resident.GetCurrentDirectory();
+    ProgramFolder = Resident.CurrentFolder();
     Resident.LoadTrayIcons(instance);
-    if (Menu.LoadMenu(instance) != 0) return ExitStartFailed;
-    Window.TaskbarCreated = Resident.RegisterWindowMessage("TaskbarCreated");
+    if (Menu.Load(instance) != 0) return ExitStartFailed;
+    Window.TaskbarCreated = Resident.RegisterMessageName("TaskbarCreated");
     WindowHandle window = ThePanel.CreatePanelWindow();
     if (window == nullptr) return ExitNoWindow;
     ThePanel.InputEnabled = 1;

@@ -35,13 +35,13 @@ TrayMenu::TrayMenu(Platform& platform, ResidentPlatform& resident, ToolSettings&
 {
 }
 
-int TrayMenu::LoadMenu(void* instance)
+int TrayMenu::Load(void* instance)
 {
     Menu = Resident.LoadToolMenu(instance);
     return Menu != nullptr ? 0 : -1;
 }
 
-void TrayMenu::DestroyMenu()
+void TrayMenu::Destroy()
 {
     if (Menu == nullptr) return;
     Resident.DestroyMenu(Menu);

@@ -12,8 +12,8 @@ public:
     TrayMenu(Platform& platform, ResidentPlatform& resident, ToolSettings& settings, Panel& panel,
              PanelSelection& selection);
 
-    int LoadMenu(void* instance);
-    void DestroyMenu();
+    int Load(void* instance);
+    void Destroy();
     // Check marks from the settings, then the popup at the cursor.
     void Open(WindowHandle window);
     // Ids that are not the menu's do nothing.

@@ -87,7 +87,7 @@ public:
         Record(std::string("CreateOwnedMutex ") + name);
         return MutexFree;
     }
-    std::string GetCurrentDirectory() override { return CurrentDirectory; }
+    std::string CurrentFolder() override { return CurrentDirectory; }
     void LoadTrayIcons(void*) override { Record("LoadTrayIcons"); }
     MenuHandle LoadToolMenu(void*) override
     {
@@ -101,7 +101,7 @@ public:
         if (MessageLoop) MessageLoop();
     }
     void PostQuitMessage(int exitCode) override { Record("PostQuitMessage " + std::to_string(exitCode)); }
-    unsigned RegisterWindowMessage(const char* name) override
+    unsigned RegisterMessageName(const char* name) override
     {
         return std::string(name) == "TaskbarCreated" ? TaskbarCreated : 0;
     }

@@ -45,7 +45,7 @@ protected:
         Resident.WindowRect = Rect{10, 20, 110, 70};
         ThePanel.Width = 0;
         ThePanel.InputEnabled = 1;
-        Tool.Menu.LoadMenu(nullptr);
+        Tool.Menu.Load(nullptr);
         Send(WmCreate);
         ThePanel.Window = MainWnd;
         Tool.Selection.ApplySetting();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,6 +21,7 @@ constexpr char Usage[] =
     "                                    pixels; xwindow is Wine's X window of it, or 0)\n"
     "  wait exists|visible|foreground CLASS TITLE MS\n"
     "  foreground                        handle, class and title of the foreground window\n"
+    "  text CLASS TITLE                  the text of the window's edit control, one line per line\n"
     "  workarea                          the work area rectangle\n"
     "  post CLASS TITLE MESSAGE WPARAM LPARAM\n"
     "  click X Y                         left click at screen pixels, through SendInput\n"
@@ -165,6 +167,27 @@ int RunForeground(char**, int)
     return ExitOk;
 }
 
+// What the user sees in an editor window such as Notepad: its edit control's
+// text, asked for across processes with WM_GETTEXT.
+int RunText(char** args, int)
+{
+    HWND window = FindTarget(args[0], args[1]);
+    HWND edit = window != nullptr ? FindWindowExA(window, nullptr, "Edit", nullptr) : nullptr;
+    if (edit == nullptr) return ExitNotFound;
+    LRESULT length = SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0);
+    std::vector<char> text(static_cast<size_t>(length) + 1);
+    SendMessageA(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    const char* line = text.data();
+    for (;;) {
+        const char* end = std::strstr(line, "\r\n");
+        std::string part = end != nullptr ? std::string(line, end) : std::string(line);
+        PrintText("line", part.c_str());
+        if (end == nullptr) break;
+        line = end + 2;
+    }
+    return ExitOk;
+}
+
 int RunWorkArea(char**, int)
 {
     RECT area = {};
@@ -276,6 +299,7 @@ const Command Commands[] = {
     {"info", 2, 2, RunInfo},
     {"wait", 4, 4, RunWait},
     {"foreground", 0, 0, RunForeground},
+    {"text", 2, 2, RunText},
     {"workarea", 0, 0, RunWorkArea},
     {"post", 5, 5, RunPost},
     {"click", 2, 2, RunClick},

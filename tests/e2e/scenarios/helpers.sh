@@ -8,6 +8,7 @@ e2e_timeout_ms=5000
 e2e_checks=0
 e2e_failures=0
 e2e_launched_pid=""
+e2e_finish_hooks=()
 
 e2e_ok() {
   e2e_checks=$((e2e_checks + 1))
@@ -285,6 +286,8 @@ e2e_arm_key_capture() {
 e2e_finish() {
   local status=$?
   import -display "$DISPLAY" -window root "$QB_E2E_SHOT" 2>/dev/null || echo "note: no screenshot $QB_E2E_SHOT"
+  local hook
+  for hook in "${e2e_finish_hooks[@]}"; do "$hook"; done
   qb_session_end_programs
   [ "$e2e_checks" -gt 0 ] || { echo "FAIL $QB_E2E_SCENARIO made no checks"; status=1; }
   [ "$e2e_failures" -eq 0 ] || status=1
@@ -413,4 +416,96 @@ e2e_expect_output() {
   else
     e2e_fail "$name" "expected: $1" "got:      $e2e_output_seen"
   fi
+}
+
+# The resident tool's scenarios.
+
+# e2e_tray_desktop: this scenario's programs run in a Wine prefix of their own
+# whose tray icons dock into a real XEmbed tray (Debian's trayer, at the top
+# right of the screen) as in a user's notification area; the session's prefix
+# keeps Wine's tray off. Its server is ended with the scenario.
+e2e_tray_desktop() {
+  export WINEPREFIX=$qb_build_dir/e2e-tray-wineprefix
+  if [ ! -f "$WINEPREFIX/.qb-tray" ]; then
+    (unset DISPLAY; qb_prepare_prefix && wine reg delete 'HKCU\Software\Wine\X11 Driver' /v ShowSystray /f &&
+      wineserver -w) >>"$QB_E2E_WORK/programs.out" 2>&1 || e2e_abort "the tray prefix is made"
+    touch "$WINEPREFIX/.qb-tray"
+  fi
+  wineserver -p 60
+  e2e_finish_hooks+=(e2e_end_tray_server)
+  qb_session_spawn trayer --edge top --align right --widthtype pixel --width "$e2e_tray_width" \
+    --height "$e2e_tray_height" --transparent false --tint 0xffffff --SetDockType true --SetPartialStrut false \
+    >>"$QB_E2E_WORK/programs.out" 2>&1
+  qb_poll "$e2e_timeout_ms" e2e_tray_mapped || e2e_abort "the tray is on the screen"
+}
+
+e2e_tray_width=120
+e2e_tray_height=28
+e2e_tray_left=$((1024 - e2e_tray_width))
+
+e2e_tray_mapped() { xdotool search --onlyvisible --class trayer >/dev/null 2>&1; }
+
+e2e_end_tray_server() { wineserver -k 2>/dev/null; }
+
+# e2e_tool_folder: a copy of the program folder for this scenario, so that
+# what the tool writes stays here; e2e_start starts programs in it from now on.
+e2e_tool_folder() {
+  local folder=$QB_E2E_WORK/program
+  rm -rf "$folder"
+  cp -r "$QB_E2E_DIST" "$folder" || e2e_abort "the program folder is copied"
+  QB_E2E_DIST=$folder
+}
+
+# e2e_start_notepad: Wine's own Notepad, the application the user works in.
+e2e_start_notepad() {
+  qb_session_spawn e2e_exec_in_dist notepad.exe
+  e2e_notepad_pid=$qb_spawned_pid
+  e2e_probe wait foreground Notepad - "$e2e_timeout_ms" >/dev/null || e2e_abort "Notepad is in the foreground"
+}
+
+# e2e_notepad_text: Notepad's text, one "line TEXT" per line.
+e2e_notepad_text() { e2e_probe text Notepad - | paste -sd'|'; }
+
+# e2e_write_conf LINE...: the program folder's qbdconf.ini, the given records
+# with CR LF (ASCII, so the same in code page 932).
+e2e_write_conf() { printf '%s\r\n' "$@" >"$QB_E2E_DIST/qbdconf.ini"; }
+
+# e2e_button_centre PANEL KIND KEY: "X Y" of the centre of the first button of
+# that kind word and key code in the program folder's panel file, relative to
+# the panel, so that the scenarios follow the shipped layout.
+e2e_button_centre() {
+  LC_ALL=C awk -F, -v kind="$2" -v key="$3" '
+    /^btn=/ { sub(/^btn=/, ""); n = split($0, f, ",")
+              # a caption may hold commas inside its quotes: count from the end
+              if (f[n - 6] == kind && f[n - 5] == key) { print int(f[1] + f[3] / 2), int(f[2] + f[4] / 2); exit } }
+  ' "$QB_E2E_DIST/panel/$1"
+}
+
+# e2e_panel_rect: "LEFT TOP RIGHT BOTTOM" of the tool's panel window.
+e2e_panel_rect() { e2e_window_field rect QBDPanel qbd; }
+
+# e2e_expect_panel_at CHECK "LEFT TOP RIGHT BOTTOM" [MS]: waits until the panel
+# is shown there.
+e2e_expect_panel_at() {
+  local saved=$e2e_timeout_ms
+  e2e_timeout_ms=${3:-$e2e_timeout_ms}
+  e2e_expect_output "$1" "1 $2" e2e_shown_panel_rect
+  e2e_timeout_ms=$saved
+}
+
+e2e_shown_panel_rect() { echo "$(e2e_window_field visible QBDPanel qbd) $(e2e_panel_rect)"; }
+
+# e2e_tap_button PANEL KIND KEY: a tap with the pen (the X pointer) on that
+# button of the panel in force.
+e2e_tap_button() {
+  local left top x y
+  read -r left top _ <<<"$(e2e_panel_rect)"
+  read -r x y <<<"$(e2e_button_centre "$@")"
+  [ -n "$y" ] || e2e_abort "$1 has a button of kind $2 and key $3"
+  e2e_click $((left + x)) $((top + y))
+}
+
+# e2e_expect_foreground CHECK CLASS: the foreground window is of CLASS.
+e2e_expect_foreground() {
+  e2e_check_equal "$1" "class $2" "$(e2e_probe foreground | grep '^class ')"
 }
