@@ -60,7 +60,7 @@ intptr_t MainWindow::OnMessage(WindowHandle window, unsigned message, uintptr_t 
         OnCommand(window, LowWord(wParam));
         return DefaultProcessing;
     case WmTimer:
-        if (wParam == ForegroundTimer) Tool.Selection.TrackForeground();
+        if (wParam == ForegroundTimer) OnForegroundTimer(window);
         return 0;
     case WmMouseMove:
         Tool.Drag.Step(window);
@@ -168,7 +168,9 @@ intptr_t MainWindow::OnTray(WindowHandle window, intptr_t mouseMessage)
         return 0;
     }
     if (mouseMessage == WmRButtonUp) {
-        if (Tool.ConfigDialogWnd == nullptr) Tool.Menu.Open(window);
+        if (Tool.ConfigDialogWnd != nullptr) return 0;
+        Tool.Menu.Open(window);
+        GiveForegroundBack(window);
         return 0;
     }
     return DefaultProcessing;
@@ -181,6 +183,21 @@ void MainWindow::OnTrayLeftClick(WindowHandle window)
     Tool.Settings.ActiveSetting = 1 - Tool.Settings.ActiveSetting;
     Tool.Tray.RefreshTrayIcon(window);
     Tool.Selection.ApplySetting();
+    GiveForegroundBack(window);
+}
+
+void MainWindow::OnForegroundTimer(WindowHandle window)
+{
+    Working.Note(Tool.Os.GetForegroundWindow(), window);
+    Tool.Selection.TrackForeground();
+}
+
+// A click on the tray icon gives the foreground to the shell, and opening the
+// menu gives it to this window; the user's application gets it back.
+void MainWindow::GiveForegroundBack(WindowHandle window)
+{
+    WindowHandle working = Working.Before(Tool.Os.GetForegroundWindow());
+    if (working != nullptr && working != window) Tool.Resident.SetForegroundWindow(working);
 }
 
 // The session ends without the window being destroyed: what "終了" would save

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform.h"
+#include "working_window.h"
 
 #include <cstdint>
 
@@ -24,6 +25,7 @@ public:
     int32_t HookInstalled = 0;
     // The shell's message when it has restarted; 0 until registered.
     unsigned TaskbarCreated = 0;
+    WorkingWindow Working;
 
 private:
     void OnCreate(WindowHandle window);
@@ -35,6 +37,8 @@ private:
     void OnButtonUp();
     intptr_t OnTray(WindowHandle window, intptr_t mouseMessage);
     void OnTrayLeftClick(WindowHandle window);
+    void OnForegroundTimer(WindowHandle window);
+    void GiveForegroundBack(WindowHandle window);
     void OnEndSession(bool ending);
     void ShowTrayIcon(WindowHandle window);
     void OpenConfigDialog(WindowHandle window);

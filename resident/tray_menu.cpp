@@ -59,7 +59,6 @@ void TrayMenu::SetCheckMarks()
 void TrayMenu::Open(WindowHandle window)
 {
     SetCheckMarks();
-    WindowHandle working = Os.GetForegroundWindow();
     int32_t x = 0, y = 0;
     Resident.GetCursorPos(&x, &y);
     // A popup menu closes on a click elsewhere or Esc only while its owner is
@@ -67,9 +66,6 @@ void TrayMenu::Open(WindowHandle window)
     Resident.SetForegroundWindow(window);
     Resident.TrackPopupMenu(Menu, window, x, y);
     Os.PostWindowMessage(window, WmNull, 0, 0);
-    // The application the user works in gets the keyboard back, so that the
-    // panel still serves it.
-    if (working != nullptr && working != window) Resident.SetForegroundWindow(working);
 }
 
 void TrayMenu::OnCommand(unsigned id)

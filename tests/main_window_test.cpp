@@ -22,6 +22,7 @@ WindowHandle Window(uintptr_t n) { return reinterpret_cast<WindowHandle>(n); }
 
 const WindowHandle MainWnd = Window(0x5000);
 const WindowHandle Notepad = Window(10);
+const WindowHandle Shell = Window(50);  // the notification area, in front after a click on it
 
 // The mouse message that caused an activation request, as WM_MOUSEACTIVATE packs it.
 intptr_t ActivatedBy(unsigned mouseMessage) { return static_cast<intptr_t>(mouseMessage << 16 | 1); }
@@ -325,12 +326,19 @@ TEST_F(MainWindowTest, TrayLeftClickStoresThePositionSwitchesTheSettingAndShowsB
     EXPECT_EQ(ThePanel.X, 15);
     EXPECT_EQ(Tool.Tray.TrayIconIndex, 0);
     EXPECT_EQ(Hooks.KeyOn, 0);
+    // The application in front before the click gets the foreground back,
+    // also when a timer step saw the shell in front already.
+    Os.Foreground = Shell;
+    Timer();
+    Resident.Calls.clear();
+    Send(MSG_TRAY, TrayIconId, WmLButtonUp);
+    EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"ChangeTrayIcon 0 8", "SetForegroundWindow 10"}));
     // While the configuration dialog is open the tray does nothing.
     Tool.ConfigDialogWnd = Window(99);
     Resident.Calls.clear();
     Send(MSG_TRAY, TrayIconId, WmLButtonUp);
     Send(MSG_TRAY, TrayIconId, WmRButtonUp);
-    EXPECT_EQ(Tool.Settings.ActiveSetting, 0);
+    EXPECT_EQ(Tool.Settings.ActiveSetting, 1);
     EXPECT_TRUE(Resident.Calls.empty());
 }
 
@@ -340,6 +348,9 @@ TEST_F(MainWindowTest, TrayRightClickOpensTheMenuWithCheckMarksAndGivesTheForegr
     Tool.Settings.Config[0] = CfgShowPanel | CfgSharePos;
     Tool.Settings.Config[1] = CfgKeyTrans | CfgFixPos | 0x100;
     Cursor(900, 750);
+    Os.Foreground = MainWnd;  // the tool's own window never counts as the user's
+    Timer();
+    Os.Foreground = Shell;
     Send(MSG_TRAY, TrayIconId, WmRButtonUp);
     std::map<unsigned, bool> checks{
         {IDM_OPACITY_100, false},      {IDM_OPACITY_75, false},       {IDM_OPACITY_50, true},

@@ -4,6 +4,7 @@
 // decimal or 0x-prefixed hexadecimal. Exit code 0 on success, 1 when the window
 // is not found or the wait times out, 2 on a usage error.
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,9 @@ constexpr char Usage[] =
     "  wait exists|visible|foreground CLASS TITLE MS\n"
     "  foreground                        handle, class and title of the foreground window\n"
     "  text CLASS TITLE                  the text of the window's edit control, one line per line\n"
+    "  menus                             the rectangle of each open popup menu, top-most first\n"
+    "  untray CLASS TITLE ID             the window's tray icon ID taken away, as a restarted shell has\n"
+    "  broadcast NAME                    the registered message NAME posted to every top-level window\n"
     "  workarea                          the work area rectangle\n"
     "  post CLASS TITLE MESSAGE WPARAM LPARAM\n"
     "  click X Y                         left click at screen pixels, through SendInput\n"
@@ -109,6 +113,14 @@ int RunInfo(char** args, int)
     std::printf("exstyle 0x%08lx\n", static_cast<unsigned long>(exStyle));
     std::printf("topmost %d\n", (exStyle & WS_EX_TOPMOST) != 0 ? 1 : 0);
     std::printf("visible %d\n", IsWindowVisible(window) ? 1 : 0);
+    BYTE alpha = 0;
+    DWORD layeredFlags = 0;
+    if ((exStyle & WS_EX_LAYERED) != 0 && GetLayeredWindowAttributes(window, nullptr, &alpha, &layeredFlags) &&
+        (layeredFlags & LWA_ALPHA) != 0) {
+        std::printf("alpha %u\n", alpha);
+    } else {
+        std::printf("alpha -\n");
+    }
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
     std::printf("pid %lu\n", static_cast<unsigned long>(processId));
@@ -186,6 +198,43 @@ int RunText(char** args, int)
         line = end + 2;
     }
     return ExitOk;
+}
+
+BOOL CALLBACK PrintMenuWindow(HWND window, LPARAM)
+{
+    char name[16] = {};
+    GetClassNameA(window, name, sizeof name);
+    RECT rect = {};
+    if (std::strcmp(name, "#32768") == 0 && IsWindowVisible(window) && GetWindowRect(window, &rect)) {
+        PrintRect("menu", rect);
+    }
+    return TRUE;
+}
+
+int RunMenus(char**, int)
+{
+    EnumWindows(PrintMenuWindow, 0);
+    return ExitOk;
+}
+
+int RunUntray(char** args, int)
+{
+    long long id = 0;
+    if (ParseNumber(args[2], &id) != 0) return ExitUsage;
+    HWND window = FindTarget(args[0], args[1]);
+    if (window == nullptr) return ExitNotFound;
+    NOTIFYICONDATAA data = {};
+    data.cbSize = sizeof data;
+    data.hWnd = window;
+    data.uID = static_cast<UINT>(id);
+    return Shell_NotifyIconA(NIM_DELETE, &data) ? ExitOk : ExitNotFound;
+}
+
+int RunBroadcast(char** args, int)
+{
+    UINT message = RegisterWindowMessageA(args[0]);
+    if (message == 0) return ExitNotFound;
+    return PostMessageA(HWND_BROADCAST, message, 0, 0) ? ExitOk : ExitNotFound;
 }
 
 int RunWorkArea(char**, int)
@@ -300,6 +349,9 @@ const Command Commands[] = {
     {"wait", 4, 4, RunWait},
     {"foreground", 0, 0, RunForeground},
     {"text", 2, 2, RunText},
+    {"menus", 0, 0, RunMenus},
+    {"untray", 3, 3, RunUntray},
+    {"broadcast", 1, 1, RunBroadcast},
     {"workarea", 0, 0, RunWorkArea},
     {"post", 5, 5, RunPost},
     {"click", 2, 2, RunClick},

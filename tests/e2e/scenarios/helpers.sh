@@ -434,7 +434,7 @@ e2e_tray_desktop() {
   wineserver -p 60
   e2e_finish_hooks+=(e2e_end_tray_server)
   qb_session_spawn trayer --edge top --align right --widthtype pixel --width "$e2e_tray_width" \
-    --height "$e2e_tray_height" --transparent false --tint 0xffffff --SetDockType true --SetPartialStrut false \
+    --height "$e2e_tray_height" --transparent false \
     >>"$QB_E2E_WORK/programs.out" 2>&1
   qb_poll "$e2e_timeout_ms" e2e_tray_mapped || e2e_abort "the tray is on the screen"
 }
@@ -509,3 +509,66 @@ e2e_tap_button() {
 e2e_expect_foreground() {
   e2e_check_equal "$1" "class $2" "$(e2e_probe foreground | grep '^class ')"
 }
+
+# The tray icon's cells: S (Shift), 1 (setting 1), C (Ctrl), A (Alt), coloured
+# while their state holds.
+e2e_icon_grey="150 150 150"
+e2e_icon_shift="255 140 0"
+e2e_icon_setting1="0 170 60"
+e2e_icon_ctrl="40 100 230"
+e2e_icon_alt="230 200 0"
+
+# e2e_tray_icon_box SHOT: "LEFT TOP WIDTH HEIGHT" on the screen of what the
+# tray shows besides its background, empty when it shows nothing.
+e2e_tray_icon_box() {
+  local box
+  box=$(convert "$1" -crop "${e2e_tray_width}x${e2e_tray_height}+${e2e_tray_left}+0" +repage -fuzz 8% -trim \
+    -format '%X %Y %w %h' info: 2>/dev/null)
+  read -r x y w h <<<"${box//+/}"
+  # A tray without icons trims to a single pixel.
+  [ -n "$h" ] && [ "$w" -gt 4 ] && echo "$((e2e_tray_left + x)) $y $w $h"
+}
+
+e2e_tray_icon_shown() { e2e_tray_icon_box "$(e2e_screenshot)" >/dev/null; }
+
+e2e_tray_icon_gone() { ! e2e_tray_icon_shown; }
+
+# e2e_find_tray_icon: waits for the icon and keeps its place in e2e_tray_icon.
+e2e_find_tray_icon() {
+  qb_poll "$e2e_timeout_ms" e2e_tray_icon_shown || e2e_abort "the tray icon is shown"
+  e2e_tray_icon=$(e2e_tray_icon_box "$(e2e_screenshot)")
+  e2e_ok "the tray icon is shown at $e2e_tray_icon"
+}
+
+# e2e_icon_cells S ONE C A: the pixel specs of e2e_expect_pixels for the
+# frame corner of each cell of the tray icon, each given as "R G B".
+e2e_icon_cells() {
+  local x y w h
+  read -r x y w h <<<"$e2e_tray_icon"
+  echo "$x $y $1"
+  echo "$((x + w - 1)) $y $2"
+  echo "$x $((y + h - 1)) $3"
+  echo "$((x + w - 1)) $((y + h - 1)) $4"
+}
+
+# e2e_expect_tray_icon CHECK S ONE C A
+e2e_expect_tray_icon() {
+  local name=$1 cells=()
+  shift
+  mapfile -t cells < <(e2e_icon_cells "$@")
+  e2e_expect_pixels "$name" 40 "${cells[@]}"
+}
+
+# e2e_click_tray_icon BUTTON: a click with mouse button 1 (left) or 3 (right).
+e2e_click_tray_icon() {
+  local x y w h
+  read -r x y w h <<<"$e2e_tray_icon"
+  xdotool mousemove $((x + w / 2)) $((y + h / 2)) click "$1"
+}
+
+# e2e_open_menus: "LEFT TOP RIGHT BOTTOM" of each open popup menu, top-most first.
+e2e_open_menus() { e2e_probe menus | sed -n 's/^menu //p'; }
+
+e2e_menu_count() { e2e_open_menus | grep -c .; }
+
+e2e_foreground_class() { e2e_probe foreground | grep '^class '; }
