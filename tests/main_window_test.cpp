@@ -41,7 +41,7 @@ protected:
         std::remove("qbd.ini");
         Tool.Settings.AddEntry("notepad.exe", "p.pnl", OrientBoth, PosUnset, PosUnset);
         Resident.Owners = {{Notepad, {100, 1000}}};
-        Resident.Images = {{1000, "C:\\Windows\\notepad.exe"}};
+        Resident.ExeNames = {{1000, "notepad.exe"}};
         Resident.OwnThread = 1;
         Resident.WindowRect = Rect{10, 20, 110, 70};
         ThePanel.Width = 0;

@@ -114,7 +114,7 @@ TEST_F(ResidentToolTest, RunStartsInOrderAndSavesBothFilesAfterTheLoop)
 
         // A panel comes with the first timer step; a toggle is latched, and "終了".
         Resident.Owners = {{reinterpret_cast<WindowHandle>(10), {100, 1000}}};
-        Resident.Images = {{1000, "notepad.exe"}};
+        Resident.ExeNames = {{1000, "notepad.exe"}};
         Os.Foreground = reinterpret_cast<WindowHandle>(10);
         Dispatch(window, WmTimer, ForegroundTimer);
         EXPECT_TRUE(ThePanel.IsVisible());
