@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, CreationAddsTheTrayIconHooksAndTimerAndDestructionUndoesT
     log.clear();
     tool.Window.OnMessage(MainWnd, WmDestroy, 0, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"FreeHook", "DeleteTrayIcon 0", "PostQuitMessage 0"}));
-    EXPECT_EQ(resident.Attachments.back(), (FakeResidentPlatform::Attachment{7, 100, false}));
+    EXPECT_EQ(resident.Attachments, (std::vector<FakeResidentPlatform::Attachment>{{7, 100, false}}));
     EXPECT_EQ(tool.Selection.AttachedThread, 0u);
 
     // Hooks that could not be installed are not freed.
