@@ -1,5 +1,6 @@
 #pragma once
 #include "key_trans_entry.h"
+#include "platform.h"
 
 #include <cstdint>
 
@@ -10,4 +11,16 @@ public:
     virtual ~KeyHookLibrary() = default;
     virtual void SetKeyTrans(const KeyTransEntry* entries, int32_t count) = 0;
     virtual void SetKeyOnOff(int32_t on) = 0;
+};
+
+// What the main window asks of the hook library besides.
+class ToolHookLibrary : public KeyHookLibrary {
+public:
+    virtual void SetTabKey(const int32_t* keys) = 0;
+    // 1 when both hooks are installed, else 0 (the library has told the user).
+    virtual int32_t SetHook(WindowHandle window) = 0;
+    virtual void SetKeyDevMask(uint32_t mask, uint32_t value) = 0;
+    // The next left-button release anywhere comes back as MSG_DRAG_RELEASED.
+    virtual void SetCap() = 0;
+    virtual void FreeHook() = 0;
 };
