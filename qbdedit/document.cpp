@@ -1,7 +1,7 @@
 #include "editor.h"
 
 #include "cp932_text.h"
-#include "resource_ids.h"
+#include "editor_ids.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 #include "messages.h"
 #include "qbedll.h"
-#include "resource_ids.h"
+#include "editor_ids.h"
 
 static int CaptureInstalled;
 

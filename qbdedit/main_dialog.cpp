@@ -2,7 +2,7 @@
 
 #include "panel_fields.h"
 #include "program_objects.h"
-#include "resource_ids.h"
+#include "editor_ids.h"
 #include "win32_dialog_controls.h"
 
 static INT_PTR OnInitDialog(HWND dialog)

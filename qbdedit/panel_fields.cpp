@@ -1,6 +1,6 @@
 #include "panel_fields.h"
 
-#include "resource_ids.h"
+#include "editor_ids.h"
 
 #include <cstdio>
 #include <cstring>

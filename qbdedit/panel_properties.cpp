@@ -1,7 +1,7 @@
 #include "editor.h"
 
 #include "panel_fields.h"
-#include "resource_ids.h"
+#include "editor_ids.h"
 
 void Editor::FillPanelFields(DialogControls& dialog)
 {

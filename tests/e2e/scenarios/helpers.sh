@@ -414,3 +414,22 @@ e2e_expect_output() {
     e2e_fail "$name" "expected: $1" "got:      $e2e_output_seen"
   fi
 }
+
+# e2e_probe_text TEXT: TEXT as qb_probe prints it: code page 932, with every
+# byte outside printable ASCII (and the backslash) as \xHH.
+e2e_probe_text() {
+  printf '%s' "$1" | iconv -f UTF-8 -t CP932 | od -An -v -tx1 | tr -s ' \n' '\n\n' | sed '/^$/d' |
+    while read -r byte; do
+      if [ $((16#$byte)) -ge 32 ] && [ $((16#$byte)) -lt 127 ] && [ "$byte" != 5c ]; then
+        printf "\\x$byte"
+      else
+        printf '\\x%s' "$byte"
+      fi
+    done
+}
+
+# e2e_item_field FIELD CLASS TITLE ID: one line of "qb_probe item", e.g.
+# "title" gives a dialog control's text, "checked" 1 or 0.
+e2e_item_field() {
+  e2e_probe item "$2" "$3" "$4" | sed -n "s/^$1 //p"
+}
