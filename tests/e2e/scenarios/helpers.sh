@@ -428,8 +428,94 @@ e2e_probe_text() {
     done
 }
 
+# e2e_text_of PROBE_TEXT: the text that qb_probe printed, back in UTF-8.
+e2e_text_of() { printf '%b' "$1" | iconv -f CP932 -t UTF-8; }
+
 # e2e_item_field FIELD CLASS TITLE ID: one line of "qb_probe item", e.g.
 # "title" gives a dialog control's text, "checked" 1 or 0.
 e2e_item_field() {
   e2e_probe item "$2" "$3" "$4" | sed -n "s/^$1 //p"
+}
+
+# The editor's dialogs are of the system's dialog class.
+e2e_dialog_class='#32770'
+
+# e2e_item_centre CLASS TITLE ID: "X Y", the middle of a dialog control in
+# screen pixels.
+e2e_item_centre() {
+  local left top right bottom
+  read -r left top right bottom <<<"$(e2e_item_field rect "$@")"
+  [ -n "$bottom" ] && echo "$(((left + right) / 2)) $(((top + bottom) / 2))"
+}
+
+# e2e_click_item CLASS TITLE ID: a left click in the middle of the control.
+e2e_click_item() {
+  local centre
+  centre=$(e2e_item_centre "$@") || return 1
+  [ -n "$centre" ] || e2e_abort "control $3 of $2 is there"
+  e2e_click $centre
+}
+
+# e2e_retype CLASS TITLE ID TEXT: as a user does it: a click into the box,
+# its text deleted from the end key by key, then TEXT typed.
+e2e_retype() {
+  local old count keys=()
+  old=$(e2e_item_field text "$1" "$2" "$3")
+  e2e_click_item "$1" "$2" "$3"
+  e2e_key End
+  for ((count = 0; count < ${#old}; count++)); do keys+=(BackSpace); done
+  [ ${#keys[@]} -eq 0 ] || e2e_key "${keys[@]}"
+  [ -z "$4" ] || e2e_type "$4"
+}
+
+# e2e_expect_item CHECK FIELD CLASS TITLE ID EXPECTED: waits until the
+# control's FIELD (text, checked, rect ...) is EXPECTED.
+e2e_expect_item() {
+  e2e_expect_output "$1" "$6" e2e_item_field "$2" "$3" "$4" "$5"
+}
+
+# e2e_expect_message TEXT: waits for a message box showing TEXT; its title
+# goes to e2e_message_title, its owner's handle to e2e_message_owner.
+e2e_expect_message() {
+  local answer name="the message \"$1\" is shown"
+  if qb_poll "$e2e_timeout_ms" e2e_probe textwindow "$1" >/dev/null; then
+    answer=$(e2e_probe textwindow "$1")
+    e2e_message_title=$(sed -n 's/^title //p' <<<"$answer")
+    e2e_message_owner=$(sed -n 's/^owner //p' <<<"$answer")
+    e2e_ok "$name"
+  else
+    e2e_abort "$name" "not after $e2e_timeout_ms ms"
+  fi
+}
+
+# e2e_dismiss_message: a click on the OK button of the message box last seen.
+e2e_dismiss_message() {
+  local title
+  title=$(e2e_text_of "$e2e_message_title")
+  e2e_click_item "$e2e_dialog_class" "$title" 1
+  qb_poll "$e2e_timeout_ms" e2e_window_gone "$e2e_dialog_class" "$title" || e2e_fail "the message box closes"
+}
+
+e2e_window_gone() { ! e2e_probe find "$1" "$2" >/dev/null; }
+
+# e2e_editor_title FILE: the editor's caption for a document FILE, or for an
+# untitled one without FILE.
+e2e_editor_title() { if [ $# -eq 0 ]; then echo QBDEdit; else echo "QBDEdit - $1"; fi; }
+
+# e2e_launch_editor TITLE [ARG...]: the editor started in the program folder,
+# waited for until its main dialog shows TITLE.
+e2e_launch_editor() {
+  local title=$1
+  shift
+  e2e_launch "$e2e_dialog_class" "$title" qbdedit.exe "$@"
+}
+
+# e2e_expect_exit CHECK CODE: the program last started ends with CODE.
+e2e_expect_exit() {
+  if ! qb_poll "$e2e_timeout_ms" e2e_launched_ended; then
+    e2e_fail "$1" "still running after $e2e_timeout_ms ms"
+    return
+  fi
+  qb_session_wait "$e2e_launched_pid"
+  e2e_check_equal "$1" "$2" "$?"
 }
