@@ -280,12 +280,16 @@ e2e_arm_key_capture() {
   e2e_expect_line "the key capture is armed" "$1" "$(printf 'captured vk=0x00 flags=0x%02x' "$e2e_capture_arms")"
 }
 
+# Commands that undo what a scenario changed outside its folder, run at its end.
+e2e_undo=()
+
 # The scenario shell's exit: the final screenshot, then its programs end.
 # A scenario passes when it made checks and none failed.
 e2e_finish() {
-  local status=$?
+  local status=$? undo
   import -display "$DISPLAY" -window root "$QB_E2E_SHOT" 2>/dev/null || echo "note: no screenshot $QB_E2E_SHOT"
   qb_session_end_programs
+  for undo in "${e2e_undo[@]}"; do eval "$undo"; done
   [ "$e2e_checks" -gt 0 ] || { echo "FAIL $QB_E2E_SCENARIO made no checks"; status=1; }
   [ "$e2e_failures" -eq 0 ] || status=1
   exit "$status"
@@ -518,4 +522,30 @@ e2e_expect_exit() {
   fi
   qb_session_wait "$e2e_launched_pid"
   e2e_check_equal "$1" "$2" "$?"
+}
+
+# e2e_choose_file DIALOG_TITLE PATH: types PATH into the open or save dialog
+# of that title, as a user does, and waits until the dialog is gone.
+e2e_choose_file() {
+  e2e_expect_window visible "$e2e_dialog_class" "$1"
+  e2e_type "$2"
+  e2e_key Return
+  qb_poll "$e2e_timeout_ms" e2e_window_gone "$e2e_dialog_class" "$1" ||
+    e2e_fail "the dialog $1 closes" "see $(e2e_screenshot)"
+}
+
+e2e_writable() { touch "$1/.probe" 2>/dev/null && rm -f "$1/.probe"; }
+
+# e2e_make_unwritable FOLDER: no file can be created in FOLDER any more, for
+# the superuser too (made immutable then), until e2e_make_writable.
+e2e_make_unwritable() {
+  chmod a-w "$1"
+  e2e_writable "$1" && chattr +i "$1" 2>/dev/null
+  e2e_undo+=("e2e_make_writable '$1'")
+  ! e2e_writable "$1" || e2e_abort "$1 can be made unwritable"
+}
+
+e2e_make_writable() {
+  chattr -i "$1" 2>/dev/null
+  chmod u+w "$1"
 }
