@@ -14,6 +14,10 @@ LRESULT CALLBACK PreviewWndProc(HWND window, UINT message, WPARAM wParam, LPARAM
     intptr_t handled = ThePanel.HandleMessage(window, message, wParam, lParam);
     if (handled != -1) return handled;
     switch (message) {
+    case WM_MOUSEACTIVATE:
+        // Windows never activates a window of this style on a click; Wine's
+        // default answer would, and take the keyboard from the application.
+        return MA_NOACTIVATE;
     case WM_RBUTTONDOWN:
         OnRightButtonDown();
         break;

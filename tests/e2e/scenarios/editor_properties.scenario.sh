@@ -50,6 +50,17 @@ e2e_expect_output "typing a width shows it" "1 150 620 450 720" \
   eval 'echo "$(e2e_window_field visible "${preview[@]}") $(e2e_window_field rect "${preview[@]}")"'
 e2e_screenshot "$(dirname "$QB_E2E_SHOT")/editor_main_dialog.png" >/dev/null
 
+# A tap on a preview button (Shift+A) sends nothing to the application in front.
+targetLog=$(e2e_log_path qb-target)
+editor=$e2e_launched_pid
+e2e_launch_target "$targetLog"
+e2e_activate QbTarget qb-target
+e2e_click 190 650
+e2e_key_fence "$targetLog"
+e2e_check_equal "a tap on the preview leaves the application in front and sends it no key" "" "$(e2e_matching_lines "$targetLog" ' vk=0x(41|a0|10) ')"
+e2e_close_launched QbTarget qb-target
+e2e_launched_pid=$editor
+
 # Save as into a folder that cannot be written: the failure is shown and the
 # caption names the new file all the same.
 e2e_make_unwritable "$folder"
