@@ -67,13 +67,19 @@ static void OnCommand(HWND dialog, int id, int code)
     else if (code == BN_CLICKED && id != IDOK && id != IDCANCEL) OnButton(dialog, id);
 }
 
+static void OnDestroy()
+{
+    ThePanel.DestroyPanelWindow();
+    MainDialog = nullptr;
+}
+
 static INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
     switch (message) {
     case WM_INITDIALOG: return OnInitDialog(dialog);
     case WM_COMMAND: OnCommand(dialog, LOWORD(wParam), HIWORD(wParam)); return TRUE;
     case WM_CLOSE: EndDialog(dialog, 0); return TRUE;
-    case WM_DESTROY: ThePanel.DestroyPanelWindow(); return FALSE;
+    case WM_DESTROY: OnDestroy(); return FALSE;
     }
     return FALSE;
 }

@@ -48,7 +48,7 @@ e2e_check_equal "a panel without width is not shown" 0 "$(e2e_window_field visib
 e2e_retype "$dialog" "$title" 1010 300
 e2e_expect_output "typing a width shows it" "1 150 620 450 720" \
   eval 'echo "$(e2e_window_field visible "${preview[@]}") $(e2e_window_field rect "${preview[@]}")"'
-e2e_screenshot "$(dirname "$QB_E2E_SHOT")/editor_main_dialog.png" >/dev/null
+e2e_shot editor_main_dialog
 
 # A tap on a preview button (Shift+A) sends nothing to the application in front.
 targetLog=$(e2e_log_path qb-target)
@@ -61,13 +61,47 @@ e2e_check_equal "a tap on the preview leaves the application in front and sends 
 e2e_close_launched QbTarget qb-target
 e2e_launched_pid=$editor
 
+# The texture button, cleared, is drawn like any button; chosen again, from
+# its cell. The texture dialog starts at the texture file.
+textureButton="445 650"
+e2e_click_item "$dialog" "$title" 1083
+e2e_expect_item "\"クリア\" empties the texture box" text "$dialog" "$title" 1015 ""
+e2e_expect_pixels "without texture the button has its normal fill" 8 "$textureButton 200 0 0"
+e2e_click_item "$dialog" "$title" 1014
+e2e_choose_file "画像ファイルの読み込み" "$(e2e_winpath "$folder/cells.png")" editor_texture_dialog
+e2e_expect_item "the chosen texture is in its box" text "$dialog" "$title" 1015 \
+  "$(e2e_probe_text "$(e2e_winpath "$folder/cells.png")")"
+e2e_expect_pixels "the chosen texture is drawn at once" 8 "$textureButton 255 0 255"
+
+# A colour picked for the normal look: the colour dialog starts from it, and
+# the alpha typed before stays.
+e2e_retype "$dialog" "$title" 1032 128
+e2e_click_item "$dialog" "$title" 1028
+colourDialog=""
+colour_dialog_opened() {
+  local answer
+  answer=$(e2e_probe foreground)
+  grep -qx "class $dialog" <<<"$answer" || return 1
+  colourDialog=$(e2e_text_of "$(sed -n 's/^title //p' <<<"$answer")")
+  [ "$colourDialog" != "$title" ]
+}
+qb_poll "$e2e_timeout_ms" colour_dialog_opened || e2e_abort "the colour dialog opens"
+e2e_shot editor_colour_dialog
+# The colour dialog's red, green and blue boxes.
+e2e_check_equal "the colour dialog starts from the normal colour" "200 0 0 " \
+  "$(for id in 706 707 708; do printf '%s ' "$(e2e_item_field text "$dialog" "$colourDialog" $id)"; done)"
+e2e_retype "$dialog" "$colourDialog" 706 10
+e2e_click_item "$dialog" "$colourDialog" 1
+e2e_expect_item "the picked colour is in the boxes" text "$dialog" "$title" 1029 10
+e2e_check_equal "the picked colour keeps its alpha" 128 "$(field 1032)"
+
 # Save as into a folder that cannot be written: the failure is shown and the
 # caption names the new file all the same.
 e2e_make_unwritable "$folder"
 e2e_click_item "$dialog" "$title" 1008
-e2e_choose_file "パネルの保存" "$(e2e_winpath "$folder/unwritable.pnl")"
+e2e_choose_file "パネルの保存" "$(e2e_winpath "$folder/unwritable.pnl")" editor_save_dialog
 e2e_expect_message "保存に失敗しました"
-e2e_dismiss_message
+e2e_dismiss_message editor_save_failure
 e2e_make_writable "$folder"
 title=$(e2e_editor_title unwritable.pnl)
 e2e_expect_window visible "$dialog" "$title"
@@ -85,7 +119,7 @@ e2e_expect_exit "\"quit\" ends the editor" 0
 title=$(e2e_editor_title)
 e2e_launch_editor "$title"
 e2e_click_item "$dialog" "$title" 1006
-e2e_choose_file "パネルの読み込み" "$(e2e_winpath "$QB_E2E_WORK/saved.pnl")"
+e2e_choose_file "パネルの読み込み" "$(e2e_winpath "$QB_E2E_WORK/saved.pnl")" editor_open_dialog
 title=$(e2e_editor_title saved.pnl)
 e2e_expect_window visible "$dialog" "$title"
 e2e_check_equal "the loaded panel shows its position" "150 620 " "$(fields 1016 1017)"

@@ -44,7 +44,7 @@ e2e_start qbdedit.exe "$(e2e_winpath "$QB_E2E_WORK/missing.pnl")"
 e2e_expect_message "パネルの読み込みに失敗しました"
 e2e_check_equal "the read failure message has no owner" 0x00000000 "$e2e_message_owner"
 e2e_check_equal "no main dialog before the message is answered" "" "$(e2e_probe find "$dialog" QBDEdit)"
-e2e_dismiss_message
+e2e_dismiss_message editor_read_failure
 title=$(e2e_editor_title)
 e2e_expect_window visible "$dialog" "$title"
 e2e_check_equal "the untitled panel has the default size" "64 64" \
@@ -63,6 +63,13 @@ e2e_check_equal "a cancelled save leaves the panel untitled" "$title" \
 e2e_click_item "$dialog" "$title" 1009
 e2e_expect_exit "\"quit\" ends the editor with 0" 0
 
+# A path longer than a path buffer holds is refused rather than cut.
+e2e_start qbdedit.exe "Z:\\$(printf 'a%.0s' {1..300}).pnl"
+e2e_expect_message "パネルの読み込みに失敗しました"
+e2e_dismiss_message
+e2e_expect_window visible "$dialog" "$title"
+e2e_close_launched "$dialog" "$title"
+
 # Without keycode.ini the editor says so and ends with -1.
 mkdir -p "$QB_E2E_WORK/nokeys"
 cp "$QB_E2E_DIST"/*.exe "$QB_E2E_DIST"/*.dll "$QB_E2E_WORK/nokeys/"
@@ -70,5 +77,5 @@ start_editor_without_keys() { exec wine "$QB_E2E_WORK/nokeys/qbdedit.exe" >>"$QB
 qb_session_spawn start_editor_without_keys
 e2e_launched_pid=$qb_spawned_pid
 e2e_expect_message "キーコードの読み込みに失敗しました"
-e2e_dismiss_message
+e2e_dismiss_message editor_keycode_failure
 e2e_expect_exit "without keycode.ini the editor ends with -1" 255

@@ -492,9 +492,11 @@ e2e_expect_message() {
   fi
 }
 
-# e2e_dismiss_message: a click on the OK button of the message box last seen.
+# e2e_dismiss_message [SHOT]: a click on the OK button of the message box last
+# seen; with SHOT, the message is first shot as SHOT.png.
 e2e_dismiss_message() {
   local title
+  [ $# -eq 0 ] || e2e_shot "$1"
   title=$(e2e_text_of "$e2e_message_title")
   e2e_click_item "$e2e_dialog_class" "$title" 1
   qb_poll "$e2e_timeout_ms" e2e_window_gone "$e2e_dialog_class" "$title" || e2e_fail "the message box closes"
@@ -524,10 +526,16 @@ e2e_expect_exit() {
   e2e_check_equal "$1" "$2" "$?"
 }
 
-# e2e_choose_file DIALOG_TITLE PATH: types PATH into the open or save dialog
-# of that title, as a user does, and waits until the dialog is gone.
+# e2e_shot NAME: a screenshot of the screen now, as NAME.png beside the
+# scenarios' final ones.
+e2e_shot() { e2e_screenshot "$(dirname "$QB_E2E_SHOT")/$1.png" >/dev/null; }
+
+# e2e_choose_file DIALOG_TITLE PATH [SHOT]: types PATH into the open or save
+# dialog of that title, as a user does, and waits until the dialog is gone;
+# with SHOT, the dialog is first shot as SHOT.png.
 e2e_choose_file() {
   e2e_expect_window visible "$e2e_dialog_class" "$1"
+  [ $# -lt 3 ] || e2e_shot "$3"
   e2e_type "$2"
   e2e_key Return
   qb_poll "$e2e_timeout_ms" e2e_window_gone "$e2e_dialog_class" "$1" ||
