@@ -1,8 +1,8 @@
 #include "main_dialog.h"
 
+#include "editor_ids.h"
 #include "panel_fields.h"
 #include "program_objects.h"
-#include "editor_ids.h"
 #include "win32_dialog_controls.h"
 
 static INT_PTR OnInitDialog(HWND dialog)

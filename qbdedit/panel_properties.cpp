@@ -1,7 +1,7 @@
 #include "editor.h"
 
-#include "panel_fields.h"
 #include "editor_ids.h"
+#include "panel_fields.h"
 
 void Editor::FillPanelFields(DialogControls& dialog)
 {
