@@ -32,7 +32,11 @@ constexpr char Usage[] =
     "  down X Y                          the pointer to X Y, then the left button pressed\n"
     "  up X Y                            the pointer to X Y, then the left button released\n"
     "  keys EXTRA EVENT...               key events through SendInput in one batch, each +VK\n"
-    "                                    (press) or -VK (release), EXTRA as their extra info\n";
+    "                                    (press) or -VK (release), EXTRA as their extra info\n"
+    "  item CLASS TITLE ID               a dialog control's handle, class, text, rect, checked,\n"
+    "                                    enabled, visible\n"
+    "  textwindow TEXT                   the top-level window showing a control with TEXT:\n"
+    "                                    handle, class, title, owner\n";
 
 constexpr int ExitOk = 0;
 constexpr int ExitNotFound = 1;
@@ -334,6 +338,72 @@ int RunKeys(char** args, int count)
     return sent == inputs.size() ? ExitOk : ExitNotFound;
 }
 
+// GetWindowText does not ask a control of another process for its text.
+void ControlText(HWND control, char* text, int size)
+{
+    text[0] = '\0';
+    SendMessageA(control, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(text));
+}
+
+int RunItem(char** args, int)
+{
+    long long id = 0;
+    if (ParseNumber(args[2], &id) != 0) return ExitUsage;
+    HWND dialog = FindTarget(args[0], args[1]);
+    HWND item = dialog != nullptr ? GetDlgItem(dialog, static_cast<int>(id)) : nullptr;
+    if (item == nullptr) return ExitNotFound;
+    PrintHandle(item);
+    char text[512] = {};
+    GetClassNameA(item, text, sizeof text);
+    PrintText("class", text);
+    ControlText(item, text, sizeof text);
+    PrintText("text", text);
+    RECT rect = {};
+    GetWindowRect(item, &rect);
+    PrintRect("rect", rect);
+    std::printf("checked %d\n", static_cast<int>(SendMessageA(item, BM_GETCHECK, 0, 0)));
+    std::printf("enabled %d\n", IsWindowEnabled(item) ? 1 : 0);
+    std::printf("visible %d\n", IsWindowVisible(item) ? 1 : 0);
+    return ExitOk;
+}
+
+struct TextSearch {
+    const char* Text;
+    HWND Found;
+};
+
+BOOL CALLBACK MatchChildText(HWND child, LPARAM search)
+{
+    TextSearch* wanted = reinterpret_cast<TextSearch*>(search);
+    char text[512];
+    ControlText(child, text, sizeof text);
+    if (std::strcmp(text, wanted->Text) != 0) return TRUE;
+    wanted->Found = child;
+    return FALSE;
+}
+
+BOOL CALLBACK MatchWindowText(HWND window, LPARAM search)
+{
+    TextSearch* wanted = reinterpret_cast<TextSearch*>(search);
+    HWND before = wanted->Found;
+    EnumChildWindows(window, MatchChildText, search);
+    if (wanted->Found == before) return TRUE;
+    wanted->Found = window;
+    return FALSE;
+}
+
+int RunTextWindow(char** args, int)
+{
+    TextSearch search{args[0], nullptr};
+    EnumWindows(MatchWindowText, reinterpret_cast<LPARAM>(&search));
+    if (search.Found == nullptr) return ExitNotFound;
+    PrintHandle(search.Found);
+    PrintNameAndTitle(search.Found);
+    std::printf("owner 0x%08lx\n",
+                static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(GetWindow(search.Found, GW_OWNER))));
+    return ExitOk;
+}
+
 struct Command {
     const char* Name;
     int MinArgs;
@@ -358,6 +428,8 @@ const Command Commands[] = {
     {"down", 2, 2, RunDown},
     {"up", 2, 2, RunUp},
     {"keys", 2, AnyCount, RunKeys},
+    {"item", 3, 3, RunItem},
+    {"textwindow", 1, 1, RunTextWindow},
 };
 
 } // namespace
