@@ -4,6 +4,7 @@
 // decimal or 0x-prefixed hexadecimal. Exit code 0 on success, 1 when the window
 // is not found or the wait times out, 2 on a usage error.
 #include <windows.h>
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <cstdio>
@@ -36,7 +37,11 @@ constexpr char Usage[] =
     "  item CLASS TITLE ID               a dialog control's handle, class, text, rect, checked,\n"
     "                                    enabled, visible\n"
     "  textwindow TEXT                   the top-level window showing a control with TEXT:\n"
-    "                                    handle, class, title, owner\n";
+    "                                    handle, class, title, owner\n"
+    "  rows CLASS TITLE ID               a list view's rows: \"row INDEX SELECTED LEFT TOP RIGHT\n"
+    "                                    BOTTOM TEXT|TEXT...\" (rectangles in screen pixels)\n"
+    "  combo CLASS TITLE ID              a combo box's items \"entry INDEX TEXT\" and its drop-down\n"
+    "                                    list \"list LEFT TOP RIGHT BOTTOM ITEMHEIGHT TOPINDEX\"\n";
 
 constexpr int ExitOk = 0;
 constexpr int ExitNotFound = 1;
@@ -404,6 +409,137 @@ int RunTextWindow(char** args, int)
     return ExitOk;
 }
 
+// Memory in the process that owns a window, for the control messages whose
+// pointers the system does not carry from one process to another.
+class RemoteBuffer {
+public:
+    RemoteBuffer(HWND window, size_t size) : Size(size)
+    {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        Process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+        if (Process != nullptr) Address = VirtualAllocEx(Process, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+    }
+    ~RemoteBuffer()
+    {
+        if (Address != nullptr) VirtualFreeEx(Process, Address, 0, MEM_RELEASE);
+        if (Process != nullptr) CloseHandle(Process);
+    }
+    RemoteBuffer(const RemoteBuffer&) = delete;
+    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+
+    bool Usable() const { return Address != nullptr; }
+    char* At(size_t offset) const { return static_cast<char*>(Address) + offset; }
+    bool Write(size_t offset, const void* data, size_t size) const
+    {
+        return offset + size <= Size && WriteProcessMemory(Process, At(offset), data, size, nullptr);
+    }
+    bool Read(size_t offset, void* data, size_t size) const
+    {
+        return offset + size <= Size && ReadProcessMemory(Process, At(offset), data, size, nullptr);
+    }
+
+private:
+    HANDLE Process = nullptr;
+    void* Address = nullptr;
+    size_t Size;
+};
+
+constexpr size_t RemoteTextBytes = 512;
+
+HWND FindItem(char** args)
+{
+    long long id = 0;
+    if (ParseNumber(args[2], &id) != 0) return nullptr;
+    HWND dialog = FindTarget(args[0], args[1]);
+    return dialog != nullptr ? GetDlgItem(dialog, static_cast<int>(id)) : nullptr;
+}
+
+// One cell of a list view, through memory of the list's process.
+void ListCellText(HWND list, const RemoteBuffer& remote, int row, int column, char* text)
+{
+    LVITEMA item = {};
+    item.iSubItem = column;
+    item.pszText = remote.At(sizeof item);
+    item.cchTextMax = static_cast<int>(RemoteTextBytes);
+    text[0] = '\0';
+    if (!remote.Write(0, &item, sizeof item)) return;
+    SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote.At(0)));
+    remote.Read(sizeof item, text, RemoteTextBytes);
+    text[RemoteTextBytes - 1] = '\0';
+}
+
+RECT ListRowRect(HWND list, const RemoteBuffer& remote, int row)
+{
+    RECT rect = {};
+    rect.left = LVIR_BOUNDS;
+    if (remote.Write(0, &rect, sizeof rect) &&
+        SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote.At(0)))) {
+        remote.Read(0, &rect, sizeof rect);
+    }
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+int RunRows(char** args, int)
+{
+    HWND list = FindItem(args);
+    if (list == nullptr) return ExitNotFound;
+    RemoteBuffer remote(list, sizeof(LVITEMA) + RemoteTextBytes);
+    if (!remote.Usable()) return ExitNotFound;
+    HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
+    int columns = header != nullptr ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 1;
+    int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    std::printf("rows %d\n", rows);
+    for (int row = 0; row < rows; ++row) {
+        std::string texts;
+        char text[RemoteTextBytes];
+        for (int column = 0; column < columns; ++column) {
+            ListCellText(list, remote, row, column, text);
+            if (column > 0) texts += '|';
+            texts += text;
+        }
+        bool selected = SendMessageA(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED) != 0;
+        RECT rect = ListRowRect(list, remote, row);
+        char label[96];
+        std::snprintf(label, sizeof label, "row %d %d %ld %ld %ld %ld", row, selected ? 1 : 0, rect.left, rect.top,
+                      rect.right, rect.bottom);
+        PrintText(label, texts.c_str());
+    }
+    return ExitOk;
+}
+
+int RunCombo(char** args, int)
+{
+    HWND combo = FindItem(args);
+    if (combo == nullptr) return ExitNotFound;
+    RemoteBuffer remote(combo, sizeof(COMBOBOXINFO) + RemoteTextBytes);
+    if (!remote.Usable()) return ExitNotFound;
+    int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    for (int index = 0; index < count; ++index) {
+        char text[RemoteTextBytes] = {};
+        if (SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0) < static_cast<LRESULT>(RemoteTextBytes)) {
+            SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote.At(0)));
+            remote.Read(0, text, sizeof text - 1);
+        }
+        char label[32];
+        std::snprintf(label, sizeof label, "entry %d", index);
+        PrintText(label, text);
+    }
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    if (remote.Write(0, &info, sizeof info) &&
+        SendMessageA(combo, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(remote.At(0))) &&
+        remote.Read(0, &info, sizeof info) && info.hwndList != nullptr) {
+        RECT rect = {};
+        GetWindowRect(info.hwndList, &rect);
+        std::printf("list %ld %ld %ld %ld %ld %ld\n", rect.left, rect.top, rect.right, rect.bottom,
+                    static_cast<long>(SendMessageA(info.hwndList, LB_GETITEMHEIGHT, 0, 0)),
+                    static_cast<long>(SendMessageA(info.hwndList, LB_GETTOPINDEX, 0, 0)));
+    }
+    return ExitOk;
+}
+
 struct Command {
     const char* Name;
     int MinArgs;
@@ -430,6 +566,8 @@ const Command Commands[] = {
     {"keys", 2, AnyCount, RunKeys},
     {"item", 3, 3, RunItem},
     {"textwindow", 1, 1, RunTextWindow},
+    {"rows", 3, 3, RunRows},
+    {"combo", 3, 3, RunCombo},
 };
 
 } // namespace
