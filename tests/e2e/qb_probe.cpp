@@ -40,8 +40,9 @@ constexpr char Usage[] =
     "                                    handle, class, title, owner\n"
     "  rows CLASS TITLE ID               a list view's rows: \"row INDEX SELECTED LEFT TOP RIGHT\n"
     "                                    BOTTOM TEXT|TEXT...\" (rectangles in screen pixels)\n"
-    "  combo CLASS TITLE ID              a combo box's items \"entry INDEX TEXT\" and its drop-down\n"
-    "                                    list \"list LEFT TOP RIGHT BOTTOM ITEMHEIGHT TOPINDEX\"\n";
+    "  combo CLASS TITLE ID [TOP]        a combo box's entries \"entry TEXT\" in order, \"dropped 0|1\"\n"
+    "                                    and its drop-down list \"list LEFT TOP RIGHT BOTTOM\n"
+    "                                    ITEMHEIGHT TOPINDEX\", first scrolled to entry TOP if given\n";
 
 constexpr int ExitOk = 0;
 constexpr int ExitNotFound = 1;
@@ -509,34 +510,54 @@ int RunRows(char** args, int)
     return ExitOk;
 }
 
-int RunCombo(char** args, int)
+BOOL CALLBACK MatchDroppedList(HWND window, LPARAM found)
+{
+    char name[16] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (std::strcmp(name, "ComboLBox") != 0 || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+HWND DroppedComboList()
+{
+    HWND found = nullptr;
+    EnumWindows(MatchDroppedList, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// The system carries the combo box messages' texts and structures across
+// processes itself (unlike the list view's). Wine 8 answers CB_GETLBTEXT
+// from another process in UTF-16 even to the ANSI call, so the text is asked
+// for in UTF-16 and turned into the code page here.
+int RunCombo(char** args, int argCount)
 {
     HWND combo = FindItem(args);
     if (combo == nullptr) return ExitNotFound;
-    RemoteBuffer remote(combo, sizeof(COMBOBOXINFO) + RemoteTextBytes);
-    if (!remote.Usable()) return ExitNotFound;
     int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
     for (int index = 0; index < count; ++index) {
-        char text[RemoteTextBytes] = {};
-        if (SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0) < static_cast<LRESULT>(RemoteTextBytes)) {
-            SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(remote.At(0)));
-            remote.Read(0, text, sizeof text - 1);
+        wchar_t wide[RemoteTextBytes] = {};
+        char text[RemoteTextBytes * 2] = {};
+        if (SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0) < static_cast<LRESULT>(RemoteTextBytes)) {
+            SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide));
+            WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text - 1, nullptr, nullptr);
         }
-        char label[32];
-        std::snprintf(label, sizeof label, "entry %d", index);
-        PrintText(label, text);
+        PrintText("entry", text);
     }
-    COMBOBOXINFO info = {};
-    info.cbSize = sizeof info;
-    if (remote.Write(0, &info, sizeof info) &&
-        SendMessageA(combo, CB_GETCOMBOBOXINFO, 0, reinterpret_cast<LPARAM>(remote.At(0))) &&
-        remote.Read(0, &info, sizeof info) && info.hwndList != nullptr) {
-        RECT rect = {};
-        GetWindowRect(info.hwndList, &rect);
-        std::printf("list %ld %ld %ld %ld %ld %ld\n", rect.left, rect.top, rect.right, rect.bottom,
-                    static_cast<long>(SendMessageA(info.hwndList, LB_GETITEMHEIGHT, 0, 0)),
-                    static_cast<long>(SendMessageA(info.hwndList, LB_GETTOPINDEX, 0, 0)));
+    std::printf("dropped %d\n", SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0) ? 1 : 0);
+    // GetComboBoxInfo fails across processes under Wine; the dropped list is
+    // the one visible list window of its kind.
+    HWND list = DroppedComboList();
+    if (list == nullptr) return ExitOk;
+    long long topEntry = 0;
+    if (argCount == 4 && ParseNumber(args[3], &topEntry) == 0) {
+        SendMessageA(list, LB_SETTOPINDEX, static_cast<WPARAM>(topEntry), 0);
     }
+    RECT rect = {};
+    GetWindowRect(list, &rect);
+    std::printf("list %ld %ld %ld %ld %ld %ld\n", rect.left, rect.top, rect.right, rect.bottom,
+                static_cast<long>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0)),
+                static_cast<long>(SendMessageA(list, LB_GETTOPINDEX, 0, 0)));
     return ExitOk;
 }
 
@@ -567,7 +588,7 @@ const Command Commands[] = {
     {"item", 3, 3, RunItem},
     {"textwindow", 1, 1, RunTextWindow},
     {"rows", 3, 3, RunRows},
-    {"combo", 3, 3, RunCombo},
+    {"combo", 3, 4, RunCombo},
 };
 
 } // namespace

@@ -8,27 +8,9 @@ dialog=$e2e_dialog_class
 picker=メニューの選択
 host=(QbPickerHost qb-picker-host)
 
-# picker_rows: "TEXT|TEXT" of each row of the picker's list, in UTF-8.
-picker_rows() {
-  local line
-  e2e_probe rows "$dialog" "$picker" 1080 | sed -n 's/^row [0-9]* [01] [-0-9]* [-0-9]* [-0-9]* [-0-9]* //p' |
-    while IFS= read -r line; do e2e_text_of "$line"; echo; done
-}
-
-# picker_double_click ROW: a double click in the middle of the row's left
-# part, as a user opens a row.
-picker_double_click() {
-  local left top right bottom
-  read -r _ _ _ left top right bottom _ <<<"$(e2e_probe rows "$dialog" "$picker" 1080 | grep "^row $1 ")"
-  [ -n "$bottom" ] || e2e_abort "the picker has a row $1"
-  xdotool mousemove $((left + 30)) $(((top + bottom) / 2)) click --repeat 2 --delay 80 1
-}
-
-expect_rows() {
-  local name=$1
-  shift
-  e2e_expect_output "$name" "$(printf '%s\n' "$@")" picker_rows
-}
+picker_rows() { e2e_list_rows "$dialog" "$picker" 1080; }
+picker_double_click() { e2e_click_row "$dialog" "$picker" 1080 "$1" 2; }
+expect_rows() { e2e_expect_rows "$1" "$dialog" "$picker" 1080 "${@:2}"; }
 
 e2e_launch "${host[@]}" qb_picker_host.exe
 e2e_probe post "${host[@]}" 0x8001 0 0 >/dev/null
