@@ -73,7 +73,7 @@ e2e_click_item "$dialog" "$buttonDialog" 1078
 e2e_expect_window foreground "$dialog" キー入力
 e2e_check_equal "the key input dialog asks for a key" "title $(e2e_probe_text キー入力)" \
   "$(e2e_probe textwindow 設定するキーを押してください | grep '^title ')"
-e2e_screenshot "$(dirname "$QB_E2E_SHOT")/editor_key_input.png" >/dev/null
+e2e_shot editor_key_input
 # The key typed into another window while the dialog waits: its press is
 # captured and reaches no window; its release comes after the dialog has
 # ended and freed the capture.
@@ -87,7 +87,7 @@ e2e_key_fence "$targetLog"
 e2e_check_equal "the captured key reached no other window" "" \
   "$(e2e_matching_lines_after "$targetLog" "$mark" '^(WM_KEYDOWN vk=0x74|WM_CHAR) ')"
 e2e_activate "$dialog" "$buttonDialog"
-e2e_screenshot "$(dirname "$QB_E2E_SHOT")/editor_button_dialog.png" >/dev/null
+e2e_shot editor_button_dialog
 e2e_click_item "$dialog" "$buttonDialog" 1
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dialog" "$buttonDialog" || e2e_fail "OK closes the button dialog"
 e2e_expect_rows "OK keeps the captured key" "$dialog" "$title" 1054 \

@@ -30,7 +30,7 @@ e2e_click_item "$dialog" "$keyDialog" 1089
 e2e_click_item "$dialog" "$keyDialog" 1092
 e2e_expect_output "\"トグル\" disables Shift, Ctrl and Alt" 000 fields enabled 1089 1090 1091
 e2e_check_equal "and keeps their marks" 1001 "$(fields checked 1089 1090 1091 1092)"
-e2e_screenshot "$(dirname "$QB_E2E_SHOT")/editor_key_translation.png" >/dev/null
+e2e_shot editor_key_translation
 e2e_click_item "$dialog" "$keyDialog" 1092
 e2e_expect_output "clearing \"トグル\" enables them again" 111 fields enabled 1089 1090 1091
 e2e_click_item "$dialog" "$keyDialog" 1092

@@ -21,7 +21,7 @@ expect_rows "the host's menu bar" "ファイル(&F)|次の階層へ" "編集(&E)
 picker_double_click 0
 expect_rows "the file menu with ids, a separator and a submenu" \
   "新規作成(&N)	Ctrl+N|ID=40001" "|------" "配置(&L)|次の階層へ" "終了(&X)|ID=40002"
-e2e_screenshot "$(dirname "$QB_E2E_SHOT")/editor_menu_picker.png" >/dev/null
+e2e_shot editor_menu_picker
 picker_double_click 2
 expect_rows "a submenu opened" "右寄せ(&R)|ID=40011" "中央(&C)|ID=40012"
 e2e_click_item "$dialog" "$picker" 1082
@@ -51,8 +51,7 @@ e2e_check_equal "cancel leaves the menu id box alone" 40003 "$(e2e_item_field te
 
 # The real editor over Wine's Notepad: "検索" in the button dialog of a new
 # menu button.
-qb_session_spawn e2e_exec_in_dist notepad.exe
-e2e_probe wait visible Notepad - "$e2e_timeout_ms" >/dev/null || e2e_abort "Notepad is shown"
+e2e_start_notepad
 notepadTitle=$(e2e_text_of "$(e2e_window_field title Notepad -)")
 title=$(e2e_editor_title)
 e2e_launch_editor "$title"
