@@ -87,22 +87,24 @@ e2e_key_fence "$targetLog"
 e2e_check_equal "the captured key reached no other window" "" \
   "$(e2e_matching_lines_after "$targetLog" "$mark" '^(WM_KEYDOWN vk=0x74|WM_CHAR) ')"
 e2e_activate "$dialog" "$buttonDialog"
+e2e_retype "$dialog" "$buttonDialog" 1060 "F5 key"
+e2e_expect_item "after the capture keys reach the windows again" text "$dialog" "$buttonDialog" 1060 "F5 key"
 e2e_shot editor_button_dialog
 e2e_click_item "$dialog" "$buttonDialog" 1
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dialog" "$buttonDialog" || e2e_fail "OK closes the button dialog"
 e2e_expect_rows "OK keeps the captured key" "$dialog" "$title" 1054 \
-  "|10,10,60,40|push,key=F5+shift" "${buttonRows[@]:1}"
+  "F5 key|10,10,60,40|push,key=F5+shift" "${buttonRows[@]:1}"
 
 # Up, down and delete move and remove whole buttons.
 e2e_click_row "$dialog" "$title" 1054 0
 e2e_expect_output "a selected first row allows delete and down only" 1010 enabled 1056 1057 1058 1060
 e2e_click_item "$dialog" "$title" 1058
 e2e_expect_rows "down swaps the first two buttons" "$dialog" "$title" 1054 \
-  "${buttonRows[1]}" "|10,10,60,40|push,key=F5+shift" "${buttonRows[@]:2}"
+  "${buttonRows[1]}" "F5 key|10,10,60,40|push,key=F5+shift" "${buttonRows[@]:2}"
 e2e_check_equal "the moved row stays selected" 1 "$(e2e_selected_row "$dialog" "$title" 1054)"
 e2e_check_equal "and the buttons follow its place" 1110 "$(enabled 1056 1057 1058 1060)"
 e2e_click_item "$dialog" "$title" 1057
-e2e_expect_rows "up swaps them back" "$dialog" "$title" 1054 "|10,10,60,40|push,key=F5+shift" "${buttonRows[@]:1}"
+e2e_expect_rows "up swaps them back" "$dialog" "$title" 1054 "F5 key|10,10,60,40|push,key=F5+shift" "${buttonRows[@]:1}"
 e2e_click_item "$dialog" "$title" 1056
 e2e_expect_rows "delete removes the selected button" "$dialog" "$title" 1054 "${buttonRows[@]:1}"
 e2e_check_equal "and leaves no row selected" 0000 "$(enabled 1056 1057 1058 1060)"
