@@ -24,6 +24,9 @@ static INT_PTR OnInitDialog(HWND dialog)
         Answer(dialog, -1);
         return TRUE;
     }
+    // System-modal: kept above other windows. Wine 8 does not make a
+    // DS_SYSMODAL dialog top-most by itself.
+    SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetForegroundWindow(dialog);
     return TRUE;
 }

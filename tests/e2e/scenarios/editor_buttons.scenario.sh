@@ -31,6 +31,11 @@ e2e_expect_rows "a new button \"test\" is listed while its dialog is open" "$dia
   "${buttonRows[@]}" "test|0,0,32,16|push,key=テンキー1"
 e2e_expect_pixels "and is drawn in the preview" 8 "104 564 200 0 0"
 e2e_check_equal "the dialog's preview box follows the main dialog's" 1 "$(e2e_item_field checked "$dialog" "$buttonDialog" 1053)"
+e2e_click_item "$dialog" "$buttonDialog" 1053
+e2e_expect_output "unchecked there, it hides the preview" 0 e2e_window_field visible "${preview[@]}"
+e2e_check_equal "and clears the main dialog's box" 0 "$(e2e_item_field checked "$dialog" "$title" 1053)"
+e2e_click_item "$dialog" "$buttonDialog" 1053
+e2e_expect_output "checked again, it shows the preview" 1 e2e_window_field visible "${preview[@]}"
 e2e_click_item "$dialog" "$buttonDialog" 2
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dialog" "$buttonDialog" || e2e_fail "cancel closes the button dialog"
 e2e_expect_rows "after cancel the new button is gone from the list" "$dialog" "$title" 1054 "${buttonRows[@]}"
@@ -71,6 +76,10 @@ e2e_launch_target "$targetLog"
 e2e_activate "$dialog" "$buttonDialog"
 e2e_click_item "$dialog" "$buttonDialog" 1078
 e2e_expect_window foreground "$dialog" キー入力
+e2e_check_equal "the key input dialog stays above other windows" 1 "$(e2e_window_field topmost "$dialog" キー入力)"
+read -r left top right bottom <<<"$(e2e_window_field rect "$dialog" キー入力)"
+e2e_check_equal "and is centred on the screen" "512 384" \
+  "$(((left + right + 1) / 2 / 4 * 4)) $(((top + bottom + 1) / 2 / 4 * 4))"
 e2e_check_equal "the key input dialog asks for a key" "title $(e2e_probe_text キー入力)" \
   "$(e2e_probe textwindow 設定するキーを押してください | grep '^title ')"
 e2e_shot editor_key_input
