@@ -18,8 +18,8 @@ title=$(e2e_editor_title)
 e2e_launch_editor "$title"
 e2e_retype "$dialog" "$title" 1016 300
 e2e_retype "$dialog" "$title" 1017 650
-e2e_retype "$dialog" "$title" 1010 242
-e2e_retype "$dialog" "$title" 1011 40
+e2e_retype "$dialog" "$title" 1010 152
+e2e_retype "$dialog" "$title" 1011 16
 
 close_dialog() {
   e2e_click_item "$dialog" "$1" 1
@@ -27,15 +27,12 @@ close_dialog() {
 }
 
 # add_button X CAPTION KIND_RADIO KEY_OR_MENU_ID [CHECKBOX...]: a button of
-# 56 x 36 at X,2, made in the button dialog.
+# the new button's size, 32 x 16, at X,0, made in the button dialog.
 add_button() {
   local box id
   e2e_click_item "$dialog" "$title" 1055
   e2e_expect_window visible "$dialog" "$buttonDialog"
   e2e_retype "$dialog" "$buttonDialog" 1056 "$1"
-  e2e_retype "$dialog" "$buttonDialog" 1057 2
-  e2e_retype "$dialog" "$buttonDialog" 1058 56
-  e2e_retype "$dialog" "$buttonDialog" 1059 36
   e2e_retype "$dialog" "$buttonDialog" 1060 "$2"
   e2e_click_item "$dialog" "$buttonDialog" "$3"
   box=1066
@@ -56,14 +53,14 @@ add_key() {
   close_dialog "$keyDialog"
 }
 
-add_button 2 push 1062 B
-add_button 62 shot 1063 C 1067
-add_button 122 tog 1064 D
-add_button 182 menu 1065 "$selectAll"
+add_button 0 push 1062 B
+add_button 40 shot 1063 C 1067
+add_button 80 tog 1064 D
+add_button 120 menu 1065 "$selectAll"
 add_key F2 E
 add_key F3 G 1089
-buttonRows=("push|2,2,56,36|push,key=B" "shot|62,2,56,36|shot,key=C+shift" "tog|122,2,56,36|toggle,key=D"
-  "menu|182,2,56,36|menu,id=$selectAll")
+buttonRows=("push|0,0,32,16|push,key=B" "shot|40,0,32,16|shot,key=C+shift" "tog|80,0,32,16|toggle,key=D"
+  "menu|120,0,32,16|menu,id=$selectAll")
 keyRows=("F2(0x71)|E(0x45)" "F3(0x72)|G(0x47)+shift")
 e2e_expect_rows "the button list holds the four buttons" "$dialog" "$title" 1054 "${buttonRows[@]}"
 e2e_expect_rows "the key translation list holds the two translations" "$dialog" "$title" 1084 "${keyRows[@]}"
@@ -77,7 +74,7 @@ saved=$QB_E2E_DIST/panel/built.pnl
 title=$(e2e_editor_title built.pnl)
 e2e_expect_window visible "$dialog" "$title"
 e2e_check_equal "the saved file holds the buttons and translations" \
-  "btn=2,2,56,36,\"push\",1,66,0,0,0,16,16 btn=62,2,56,36,\"shot\",8194,67,0,0,0,16,16 btn=122,2,56,36,\"tog\",3,68,0,0,0,16,16 btn=182,2,56,36,\"menu\",4,97,$selectAll,0,0,16,16 key=113,69,0 key=114,71,2" \
+  "btn=0,0,32,16,\"push\",1,66,0,0,0,16,16 btn=40,0,32,16,\"shot\",8194,67,0,0,0,16,16 btn=80,0,32,16,\"tog\",3,68,0,0,0,16,16 btn=120,0,32,16,\"menu\",4,97,$selectAll,0,0,16,16 key=113,69,0 key=114,71,2" \
   "$(LC_ALL=C grep -E '^(btn|key)=' "$saved" | tr -d '\r' | paste -sd' ')"
 
 # Loaded through "load" and saved again: the same lists and the same bytes.
@@ -103,7 +100,7 @@ e2e_write_conf 'panel="notepad.exe","built.pnl",0,-10000,-10000'
 e2e_start quillboard.exe
 e2e_expect_window exists QBDPanel qbd
 e2e_start_notepad
-e2e_expect_panel_at "the tool shows the built panel over Notepad" "300 650 542 690"
+e2e_expect_panel_at "the tool shows the built panel over Notepad" "300 650 452 666"
 e2e_tap_button built.pnl 1 66
 e2e_expect_output "the push button types its key" "line b" e2e_notepad_text
 e2e_tap_button built.pnl 8194 67
