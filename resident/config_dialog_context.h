@@ -4,7 +4,6 @@
 #include "cleartype_refresh.h"
 #include "key_code_table.h"
 #include "key_hook_library.h"
-#include "panel_selection.h"
 #include "tool_settings.h"
 
 #include <string>
@@ -16,7 +15,6 @@ struct ConfigDialogContext {
     const KeyCodeTable& Keys;
     ClearTypeRefresh& ClearType;
     KeyHookLibrary& Hooks;
-    PanelSelection& Selection;  // executable names of open windows
     WindowHandle& ConfigDialogWnd;
     const std::string& ProgramFolder;
 };

@@ -2,6 +2,7 @@
 
 #include "application_choices.h"
 #include "config_dialog_ids.h"
+#include "exe_name_win32.h"
 #include "open_file_dialog.h"
 #include "panel_file_choice.h"
 #include "panel_table_rows.h"
@@ -32,7 +33,7 @@ BOOL CALLBACK OfferWindowApplication(HWND window, LPARAM stateAddress)
 {
     EntryState* state = reinterpret_cast<EntryState*>(stateAddress);
     std::string name;
-    if (IsCaptionedWindow(window) && state->Context->Selection.GetExeName(window, &name)) state->Choices.Add(name);
+    if (IsCaptionedWindow(window) && GetExeName(window, &name)) state->Choices.Add(name);
     return TRUE;
 }
 

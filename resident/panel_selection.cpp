@@ -21,7 +21,7 @@ void PanelSelection::TrackForeground()
     if (thread == 0 || !Resident.AttachThreadInput(OwnThread, thread, true)) return;
     AttachedThread = thread;
     std::string name = CurrentExe;
-    GetExeName(foreground, &name);
+    Resident.GetExeName(foreground, &name);
     if (EqualsNoCase(name.c_str(), CurrentExe.c_str())) return;
     CurrentExe = name;
     SelectPanel(false);
@@ -32,16 +32,6 @@ void PanelSelection::DetachInput()
     if (AttachedThread == 0) return;
     Resident.AttachThreadInput(OwnThread, AttachedThread, false);
     AttachedThread = 0;
-}
-
-bool PanelSelection::GetExeName(WindowHandle window, std::string* name)
-{
-    uint32_t processId = 0;
-    Resident.GetWindowThreadProcessId(window, &processId);
-    std::string path;
-    if (!Resident.GetProcessImagePath(processId, &path)) return false;
-    *name = FileNamePart(path.c_str());
-    return true;
 }
 
 int PanelSelection::OrientationIndex() const
@@ -73,6 +63,12 @@ int PanelSelection::NoPanelInForce()
     ThePanel.SetVisible(false, true);
     Hooks.SetKeyOnOff(0);
     return -1;
+}
+
+// An empty name is no panel file, not the "nothing loaded" of LoadedPanelFile.
+bool PanelSelection::RowPanelLoaded(const PanelEntry& row) const
+{
+    return !row.PanelFile.empty() && EqualsNoCase(row.PanelFile.c_str(), LoadedPanelFile.c_str());
 }
 
 int PanelSelection::LoadRowPanel(const PanelEntry& row)
@@ -117,7 +113,7 @@ int PanelSelection::SelectPanel(bool advance)
     }
     CurrentRow = row;
     const PanelEntry& entry = Settings.Entries[row];
-    if (!EqualsNoCase(entry.PanelFile.c_str(), LoadedPanelFile.c_str()) && LoadRowPanel(entry) != 0) return -1;
+    if (!RowPanelLoaded(entry) && LoadRowPanel(entry) != 0) return -1;
     PlacePanel(entry, orientationIndex);
     PanelInForce = true;
     ThePanel.SetVisible(ShowFlag, true);

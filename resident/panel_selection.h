@@ -17,8 +17,6 @@ public:
 
     // One step of the foreground timer.
     void TrackForeground();
-    // The executable file name, without folder, of the process owning the window.
-    bool GetExeName(WindowHandle window, std::string* name);
     // 1: a row is in force; -1: none found or its panel unreadable; 0: the
     // configuration dialog is open.
     int SelectPanel(bool advance);
@@ -44,6 +42,7 @@ private:
     int OrientationIndex() const;
     int FindRow(int start, bool named, int32_t orientationCode) const;
     int NoPanelInForce();
+    bool RowPanelLoaded(const PanelEntry& row) const;
     int LoadRowPanel(const PanelEntry& row);
     void PlacePanel(const PanelEntry& row, int orientationIndex);
 

@@ -32,9 +32,9 @@ public:
     virtual uint32_t GetWindowThreadProcessId(WindowHandle window, uint32_t* processId) = 0;
     virtual bool AttachThreadInput(uint32_t fromThread, uint32_t toThread, bool attach) = 0;
     virtual uint32_t GetCurrentThreadId() = 0;
-    // Full path of a process's executable, from the process and module
-    // snapshots; false when either cannot be had.
-    virtual bool GetProcessImagePath(uint32_t processId, std::string* path) = 0;
+    // The executable file name, without folder, of the process owning a
+    // window; false when it cannot be found.
+    virtual bool GetExeName(WindowHandle window, std::string* name) = 0;
     // The primary screen in pixels.
     virtual void GetScreenSize(int32_t* width, int32_t* height) = 0;
     // The default beep.

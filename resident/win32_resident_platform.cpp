@@ -1,7 +1,8 @@
 #include "win32_resident_platform.h"
 
+#include "exe_name_win32.h"
+
 #include <windows.h>
-#include <tlhelp32.h>
 
 static_assert(SmoothingBgr == FE_FONTSMOOTHINGORIENTATIONBGR, "the system's orientation values");
 static_assert(SmoothingRgb == FE_FONTSMOOTHINGORIENTATIONRGB, "the system's orientation values");
@@ -49,61 +50,9 @@ bool Win32ResidentPlatform::AttachThreadInput(uint32_t fromThread, uint32_t toTh
 
 uint32_t Win32ResidentPlatform::GetCurrentThreadId() { return ::GetCurrentThreadId(); }
 
-namespace {
-
-// The snapshot calls are looked up at run time, so that a system without them
-// only loses the application tracking.
-struct ToolhelpCalls {
-    decltype(&CreateToolhelp32Snapshot) CreateSnapshot = nullptr;
-    decltype(&Process32First) ProcessFirst = nullptr;
-    decltype(&Process32Next) ProcessNext = nullptr;
-    decltype(&Module32First) ModuleFirst = nullptr;
-
-    ToolhelpCalls()
-    {
-        HMODULE kernel = GetModuleHandleA("Kernel32.DLL");
-        if (kernel == nullptr) return;
-        CreateSnapshot = reinterpret_cast<decltype(CreateSnapshot)>(
-            reinterpret_cast<void*>(GetProcAddress(kernel, "CreateToolhelp32Snapshot")));
-        ProcessFirst = reinterpret_cast<decltype(ProcessFirst)>(
-            reinterpret_cast<void*>(GetProcAddress(kernel, "Process32First")));
-        ProcessNext = reinterpret_cast<decltype(ProcessNext)>(
-            reinterpret_cast<void*>(GetProcAddress(kernel, "Process32Next")));
-        ModuleFirst = reinterpret_cast<decltype(ModuleFirst)>(
-            reinterpret_cast<void*>(GetProcAddress(kernel, "Module32First")));
-    }
-    bool Complete() const { return CreateSnapshot && ProcessFirst && ProcessNext && ModuleFirst; }
-};
-
-bool ProcessListed(const ToolhelpCalls& calls, uint32_t processId)
+bool Win32ResidentPlatform::GetExeName(WindowHandle window, std::string* name)
 {
-    HANDLE snapshot = calls.CreateSnapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return false;
-    PROCESSENTRY32 entry = {};
-    entry.dwSize = sizeof entry;
-    bool found = false;
-    for (BOOL more = calls.ProcessFirst(snapshot, &entry); more && !found; more = calls.ProcessNext(snapshot, &entry)) {
-        found = entry.th32ProcessID == processId;
-    }
-    CloseHandle(snapshot);
-    return found;
-}
-
-} // namespace
-
-bool Win32ResidentPlatform::GetProcessImagePath(uint32_t processId, std::string* path)
-{
-    static const ToolhelpCalls calls;
-    if (!calls.Complete() || !ProcessListed(calls, processId)) return false;
-    HANDLE snapshot = calls.CreateSnapshot(TH32CS_SNAPMODULE, processId);
-    if (snapshot == INVALID_HANDLE_VALUE) return false;
-    MODULEENTRY32 module = {};
-    module.dwSize = sizeof module;
-    // The first module of a process is its executable.
-    bool found = calls.ModuleFirst(snapshot, &module) != 0;
-    CloseHandle(snapshot);
-    if (found) *path = module.szExePath;
-    return found;
+    return ::GetExeName(static_cast<HWND>(window), name);
 }
 
 void Win32ResidentPlatform::GetScreenSize(int32_t* width, int32_t* height)

@@ -52,7 +52,7 @@ protected:
         WriteTestFile("panel\\b.pnl", "pos=30,40\r\nsize=80,30\r\n");
         std::remove(ConfFileName);
         Resident.Owners = {{Notepad, {100, 1000}}};
-        Resident.Images = {{1000, "C:\\Windows\\notepad.exe"}};
+        Resident.ExeNames = {{1000, "notepad.exe"}};
         Os.WorkArea = Rect{0, 0, 1024, 768};
         ThePanel.Window = MainWindow;
         ThePanel.Width = 0;

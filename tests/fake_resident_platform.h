@@ -37,7 +37,9 @@ public:
     }
     void InvalidateAllWindows() override { ++Repaints; }
 
-    // Windows are numbered handles; each belongs to a thread and a process.
+    // Windows are numbered handles; each belongs to a thread and a process. A
+    // window it does not know belongs to thread 0, so a test gives the tool's
+    // own windows their thread.
     struct WindowOwner {
         uint32_t Thread;
         uint32_t Process;
@@ -49,18 +51,21 @@ public:
         if (processId != nullptr) *processId = found.Process;
         return found.Thread;
     }
+    // As the system does, a thread's input is never attached to itself.
     bool AttachThreadInput(uint32_t fromThread, uint32_t toThread, bool attach) override
     {
         Attachments.push_back(Attachment{fromThread, toThread, attach});
-        return !(attach && Unattachable.count(toThread) != 0);
+        return !(attach && (fromThread == toThread || Unattachable.count(toThread) != 0));
     }
     uint32_t GetCurrentThreadId() override { return OwnThread; }
-    bool GetProcessImagePath(uint32_t processId, std::string* path) override
+    bool GetExeName(WindowHandle window, std::string* name) override
     {
-        ++ImageLookups;
-        auto image = Images.find(processId);
-        if (image == Images.end()) return false;
-        *path = image->second;
+        ++ExeNameLookups;
+        uint32_t process = 0;
+        GetWindowThreadProcessId(window, &process);
+        auto found = ExeNames.find(process);
+        if (found == ExeNames.end()) return false;
+        *name = found->second;
         return true;
     }
     void GetScreenSize(int32_t* width, int32_t* height) override
@@ -76,12 +81,12 @@ public:
         bool operator==(const Attachment& o) const { return From == o.From && To == o.To && Attach == o.Attach; }
     };
     std::map<WindowHandle, WindowOwner> Owners;
-    std::map<uint32_t, std::string> Images;  // process id -> executable path
+    std::map<uint32_t, std::string> ExeNames;  // process id -> executable file name
     std::map<uint32_t, bool> Unattachable;   // threads whose input cannot be attached
     std::vector<Attachment> Attachments;
     uint32_t OwnThread = 1;
     int32_t ScreenWidth = 1024, ScreenHeight = 768;
-    int ImageLookups = 0;
+    int ExeNameLookups = 0;
     int Beeps = 0;
 
     bool DisplayModeReadable = true;

@@ -29,6 +29,7 @@ public:
 WindowHandle Window(uintptr_t n) { return reinterpret_cast<WindowHandle>(n); }
 
 const WindowHandle MainWindow = Window(1);
+const WindowHandle OwnDialog = Window(2);      // a dialog of the tool, on the main window's thread
 const WindowHandle Notepad = Window(10);
 const WindowHandle NotepadDialog = Window(11);  // another window of the same thread
 const WindowHandle Paint = Window(20);
@@ -40,12 +41,14 @@ protected:
     void SetUp() override
     {
         MakeTestFolder("panel");
-        WritePanel("a.pnl", "pos=10,20\r\nsize=100,50\r\nbtn=0,0,40,20,\"T\",3,65,0,0,0,16,16\r\nkey=66,67,0\r\n");
+        WritePanel("a.pnl", "pos=10,20\r\nsize=100,50\r\nbtn=0,0,40,20,\"T\",3,65,0,0,0,16,16\r\n"
+                            "btn=50,0,40,20,\"P\",1,80,0,0,0,16,16\r\nkey=66,67,0\r\n");
         WritePanel("b.pnl", "pos=30,40\r\nsize=80,30\r\n");
         WritePanel("fixed.pnl", "pos=5,6\r\nsize=80,30\r\nfixpos=1\r\n");
-        Resident.Owners = {{Notepad, {100, 1000}}, {NotepadDialog, {100, 1000}}, {Paint, {200, 2000}},
-                           {Unnamed, {300, 3000}}, {Locked, {400, 4000}}};
-        Resident.Images = {{1000, "C:\\Windows\\NOTEPAD.EXE"}, {2000, "C:\\ソフト\\mspaint.exe"}, {4000, "locked.exe"}};
+        Resident.Owners = {{MainWindow, {1, 10}}, {OwnDialog, {1, 10}},       {Notepad, {100, 1000}},
+                           {NotepadDialog, {100, 1000}}, {Paint, {200, 2000}}, {Unnamed, {300, 3000}},
+                           {Locked, {400, 4000}}};
+        Resident.ExeNames = {{10, "quillboard.exe"}, {1000, "NOTEPAD.EXE"}, {2000, "mspaint.exe"}, {4000, "locked.exe"}};
         Resident.Unattachable = {{400, true}};
         Resident.OwnThread = Selection.OwnThread = 1;
         Os.WorkArea = Rect{0, 0, 1024, 768};
@@ -63,6 +66,12 @@ protected:
         Selection.TrackForeground();
     }
     void Portrait() { Resident.ScreenWidth = 600, Resident.ScreenHeight = 800; }
+    void LatchToggle()
+    {
+        ThePanel.PenDown(5, 5);
+        ThePanel.PenUp();
+        ASSERT_TRUE(Os.KeyDown[65]);
+    }
 
     FakePlatform Os;
     FakeResidentPlatform Resident;
@@ -122,18 +131,27 @@ TEST_F(PanelSelectionTest, ForegroundApplicationBringsItsPanelAndTranslation)
     EXPECT_EQ(Core.KeyOn, 1);
     EXPECT_EQ(Core.Table.OutKey[66], 67);
     // The same window, or another one of the same thread, looks nothing up again.
-    int lookups = Resident.ImageLookups;
+    int lookups = Resident.ExeNameLookups;
     Foreground(Notepad);
     Foreground(NotepadDialog);
-    EXPECT_EQ(Resident.ImageLookups, lookups);
+    EXPECT_EQ(Resident.ExeNameLookups, lookups);
     EXPECT_EQ(Resident.Attachments.size(), 1u);
+    // Another application's thread: detached from the old one before attaching.
+    Foreground(Paint);
+    EXPECT_EQ(Resident.Attachments,
+              (std::vector<FakeResidentPlatform::Attachment>{{1, 100, true}, {1, 100, false}, {1, 200, true}}));
+    EXPECT_EQ(Selection.AttachedThread, 200u);
 }
 
 TEST_F(PanelSelectionTest, WindowsThatCannotBeTrackedChangeNothing)
 {
     Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
     Foreground(Notepad);
-    for (WindowHandle window : {MainWindow, Locked, Unnamed, static_cast<WindowHandle>(nullptr)}) {
+    // The tool's own panel window is passed over before anything is asked of it.
+    Foreground(MainWindow);
+    EXPECT_EQ(Resident.Attachments.size(), 1u);
+    EXPECT_EQ(Selection.AttachedThread, 100u);
+    for (WindowHandle window : {OwnDialog, Locked, Unnamed, static_cast<WindowHandle>(nullptr)}) {
         Foreground(window);
         EXPECT_EQ(Selection.CurrentExe, "NOTEPAD.EXE");
         EXPECT_EQ(Selection.CurrentRow, 0);
@@ -149,21 +167,27 @@ TEST_F(PanelSelectionTest, WindowsThatCannotBeTrackedChangeNothing)
 
 TEST_F(PanelSelectionTest, RightClickCyclesThroughRowsNamingTheApplication)
 {
-    for (const char* app : {"notepad.exe", "mspaint.exe", "notepad.exe", "", "NOTEPAD.EXE"}) {
+    for (const char* app : {"notepad.exe", "", "mspaint.exe", "notepad.exe", "", "NOTEPAD.EXE"}) {
         Settings.AddEntry(app, "b.pnl", OrientBoth, PosUnset, PosUnset);
     }
-    Selection.CurrentExe = "notepad.exe";
-    ASSERT_EQ(Selection.SelectPanel(false), 1);
-    std::vector<int> rows{Selection.CurrentRow};
-    for (int i = 0; i < 3; ++i) {
-        Selection.SelectPanel(true);
-        rows.push_back(Selection.CurrentRow);
+    struct {
+        const char* Exe;
+        std::vector<int> Rows;
+    } cases[] = {
+        {"notepad.exe", {0, 3, 5, 0}},
+        {"mspaint.exe", {2, 2}},
+        {"other.exe", {1, 4, 1}},  // no row names it: the fallback rows take turns
+    };
+    for (const auto& c : cases) {
+        Selection.CurrentExe = c.Exe;
+        ASSERT_EQ(Selection.SelectPanel(false), 1) << c.Exe;
+        std::vector<int> rows{Selection.CurrentRow};
+        while (rows.size() < c.Rows.size()) {
+            Selection.SelectPanel(true);
+            rows.push_back(Selection.CurrentRow);
+        }
+        EXPECT_EQ(rows, c.Rows) << c.Exe;
     }
-    EXPECT_EQ(rows, (std::vector<int>{0, 2, 4, 0}));
-    Selection.CurrentExe = "mspaint.exe";
-    Selection.SelectPanel(false);
-    Selection.SelectPanel(true);
-    EXPECT_EQ(Selection.CurrentRow, 1);
 }
 
 TEST_F(PanelSelectionTest, NoRowHidesThePanelAndSettingsDoNotBringTranslationBack)
@@ -171,7 +195,9 @@ TEST_F(PanelSelectionTest, NoRowHidesThePanelAndSettingsDoNotBringTranslationBac
     Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
     Foreground(Notepad);
     ASSERT_EQ(Core.KeyOn, 1);
+    LatchToggle();
     Foreground(Paint);
+    EXPECT_FALSE(Os.KeyDown[65]);
     EXPECT_EQ(Selection.CurrentRow, -1);
     EXPECT_FALSE(Selection.PanelInForce);
     EXPECT_FALSE(ThePanel.IsVisible());
@@ -183,24 +209,36 @@ TEST_F(PanelSelectionTest, NoRowHidesThePanelAndSettingsDoNotBringTranslationBac
     EXPECT_FALSE(ThePanel.IsVisible());
 }
 
-TEST_F(PanelSelectionTest, MissingPanelFileBeepsEachTimeAndIsRetried)
+// A row whose panel file is missing, or that names none at all.
+class UnloadableRowTest : public PanelSelectionTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnloadableRowTest, BeepsHidesAndStopsTranslationEachTime)
 {
-    Settings.AddEntry("notepad.exe", "missing.pnl", OrientBoth, PosUnset, PosUnset);
+    Settings.AddEntry("notepad.exe", GetParam(), OrientBoth, PosUnset, PosUnset);
     Settings.AddEntry("mspaint.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
     Foreground(Notepad);
     EXPECT_EQ(Resident.Beeps, 1);
     EXPECT_EQ(Selection.CurrentRow, -1);
-    EXPECT_FALSE(ThePanel.IsVisible());
+    EXPECT_FALSE(Selection.PanelInForce);
     EXPECT_EQ(Core.KeyOn, 0);
     Foreground(Paint);
     EXPECT_TRUE(ThePanel.IsVisible());
     EXPECT_EQ(Resident.Beeps, 1);
+    LatchToggle();
+    // As after the configuration dialog: nothing counts as loaded, yet the
+    // previous panel and its translations must not stay in force.
+    Selection.ForgetLoadedPanel();
     Foreground(Notepad);
     EXPECT_EQ(Resident.Beeps, 2);
-    EXPECT_EQ(Selection.LoadedPanelFile, "a.pnl");
+    EXPECT_FALSE(ThePanel.IsVisible());
+    EXPECT_FALSE(Selection.PanelInForce);
+    EXPECT_EQ(Core.KeyOn, 0);
+    EXPECT_FALSE(Os.KeyDown[65]);
     EXPECT_EQ(Selection.SelectPanel(false), -1);
     EXPECT_EQ(Resident.Beeps, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(MissingOrEmptyName, UnloadableRowTest, ::testing::Values("missing.pnl", ""));
 
 TEST_F(PanelSelectionTest, RowsSharingAPanelFileKeepLatchedToggles)
 {
@@ -249,6 +287,30 @@ TEST_F(PanelSelectionTest, PositionRulesAndStoringTheDraggedPosition)
     EXPECT_EQ(ThePanel.X, 123);
 }
 
+TEST_F(PanelSelectionTest, PanelSwitchFinishesAPressedButton)
+{
+    Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
+    Settings.AddEntry("mspaint.exe", "b.pnl", OrientBoth, PosUnset, PosUnset);
+    Foreground(Notepad);
+    ThePanel.PenDown(55, 5);  // the push button, its lift not yet come
+    ASSERT_TRUE(Os.KeyDown[80]);
+    Foreground(Paint);
+    EXPECT_FALSE(Os.KeyDown[80]);
+    EXPECT_EQ(ThePanel.PressedIndex, -1);
+}
+
+TEST_F(PanelSelectionTest, HiddenPanelStoresNoPosition)
+{
+    Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
+    Settings.Config[0] = CfgKeyTrans;
+    Selection.ApplySetting();
+    Foreground(Notepad);
+    ASSERT_FALSE(ThePanel.IsVisible());
+    Selection.StorePanelPos();
+    EXPECT_EQ(Settings.Entries[0].X, PosUnset);
+    EXPECT_EQ(Settings.SharedPos[0].X, 0);
+}
+
 TEST_F(PanelSelectionTest, FixedPanelsAreNeverMovedOrStored)
 {
     Settings.AddEntry("notepad.exe", "fixed.pnl", OrientBoth, 300, 400);
@@ -260,6 +322,29 @@ TEST_F(PanelSelectionTest, FixedPanelsAreNeverMovedOrStored)
     Selection.StorePanelPos();
     EXPECT_EQ(Settings.SharedPos[0].X, 50);
     EXPECT_EQ(Settings.Entries[0].X, 300);
+}
+
+TEST_F(PanelSelectionTest, TranslationFollowsTheKeyFlagOfTheActiveSetting)
+{
+    Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
+    Selection.CurrentExe = "notepad.exe";
+    struct {
+        uint32_t Config;
+        bool Shown;
+        int32_t KeyOn;
+    } cases[] = {
+        {CfgShowPanel, true, 0},
+        {CfgShowPanel | CfgKeyTrans, true, 1},
+        {CfgKeyTrans, false, 1},  // a hidden panel still translates
+    };
+    for (const auto& c : cases) {
+        Settings.Config[0] = c.Config;
+        Selection.ApplySetting();
+        Core.SetKeyOnOff(1 - c.KeyOn);
+        EXPECT_EQ(Selection.SelectPanel(false), 1) << c.Config;
+        EXPECT_EQ(ThePanel.IsVisible(), c.Shown) << c.Config;
+        EXPECT_EQ(Core.KeyOn, c.KeyOn) << c.Config;
+    }
 }
 
 TEST_F(PanelSelectionTest, SettingSwitchShowsOrHidesWithoutSelecting)
@@ -282,13 +367,22 @@ TEST_F(PanelSelectionTest, SettingSwitchShowsOrHidesWithoutSelecting)
 TEST_F(PanelSelectionTest, OpenConfigurationDialogMakesSelectionInert)
 {
     Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
+    Foreground(Notepad);
+    // The dialog opens: the panel hides and the loaded file is forgotten.
     ConfigDialogWnd = Window(99);
-    Selection.CurrentExe = "notepad.exe";
-    EXPECT_EQ(Selection.SelectPanel(false), 0);
+    ThePanel.SetVisible(false, true);
+    Selection.ForgetLoadedPanel();
+    Settings.Config[0] = CfgShowPanel;
     Selection.ApplySetting();
+    EXPECT_FALSE(ThePanel.IsVisible());
+    EXPECT_EQ(Core.KeyOn, 1);
+    EXPECT_EQ(Selection.SelectPanel(false), 0);
     EXPECT_EQ(Selection.CurrentRow, -1);
+    // Closed: the same panel file is read again.
     ConfigDialogWnd = nullptr;
     EXPECT_EQ(Selection.SelectPanel(false), 1);
+    EXPECT_EQ(Hooks.Loads, 2);
+    EXPECT_TRUE(ThePanel.IsVisible());
 }
 
 } // namespace
