@@ -14,7 +14,8 @@ public:
         __attribute__((format(printf, 2, 3)))
 #endif
         ;
-    // 0 when the file now holds exactly the lines written, -1 when it is unchanged.
+    // 0 when the file now holds exactly the lines written, -1 when it is unchanged:
+    // also when the lines come to more than the reader accepts.
     int Commit(const char* path) const;
 
 private:

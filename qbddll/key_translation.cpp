@@ -40,27 +40,42 @@ intptr_t KeyTranslation::TranslateKeyEvent(const LowLevelKeyEvent& event)
     if (event.Code < 0 || event.Code == HookCodeNoRemove) return Pass(event);
     // Our own output comes back through this hook and is never translated again.
     if (event.ExtraInfo == SelfInputMarker) return Pass(event);
+    bool release = (event.Flags & LowLevelKeyUp) != 0;
+    // What a press put down goes up with its release, whatever comes next: a
+    // release with other device bits than its press, or one taken by a
+    // capture, would otherwise leave the output down.
+    bool letGo = release && LetGoOfHeldSlot(event.VirtualKey);
     if (KeyInWnd != nullptr) return Capture(event);
+    if (letGo) return 1;
     if (KeyOn == 0) return Pass(event);
     if ((event.Flags & DevMask) != DevValue) return Pass(event);
     if (event.VirtualKey >= KeySlotCount) return Pass(event);
     int slot = static_cast<int>(event.VirtualKey);
     if (!IsActiveSlot(slot)) return Pass(event);
 
-    bool release = (event.Flags & LowLevelKeyUp) != 0;
-    bool held = (Table.KeyFlag[slot] & HeldFlag) != 0;
     if (Table.KeyFlag[slot] & ToggleFlag) {
         // A toggle latches on the release of its key, never on the press.
-        if (release) SendTransKey(slot, !held);
+        if (release) SendTransKey(slot, (Table.KeyFlag[slot] & HeldFlag) == 0);
         return 1;
     }
-    // Nothing of this slot is down: its press passed untranslated, or a reload
-    // or switch-off already let the output go. The release goes on as it is, so
-    // that a press that passed is not left hanging and no key is let go that
-    // this slot never pressed.
-    if (release && !held) return Pass(event);
-    SendTransKey(slot, !release);
+    // A release that gets here finds nothing of this slot down: its press
+    // passed untranslated, or a reload or switch-off already let the output go.
+    // The release goes on as it is, so that a press that passed is not left
+    // hanging and no key is let go that this slot never pressed.
+    if (release) return Pass(event);
+    SendTransKey(slot, true);
     return 1;
+}
+
+bool KeyTranslation::LetGoOfHeldSlot(uint32_t virtualKey)
+{
+    if (virtualKey >= KeySlotCount) return false;
+    int slot = static_cast<int>(virtualKey);
+    // A latched toggle stays down across releases; only a release that the
+    // toggle rule below takes lets it go.
+    if ((Table.KeyFlag[slot] & (HeldFlag | ToggleFlag)) != HeldFlag) return false;
+    SendTransKey(slot, false);
+    return true;
 }
 
 unsigned KeyTranslation::SendTransKey(int slot, bool press)

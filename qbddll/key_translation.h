@@ -64,6 +64,7 @@ private:
     struct KeySequence;
 
     bool IsActiveSlot(int slot) const;
+    bool LetGoOfHeldSlot(uint32_t virtualKey);
     intptr_t Pass(const LowLevelKeyEvent& event);
     intptr_t Capture(const LowLevelKeyEvent& event);
     void AddPress(KeySequence& sequence, int virtualKey, bool newHolder);

@@ -14,7 +14,7 @@ struct ConfigDialogContext {
     ToolSettings& Settings;
     const KeyCodeTable& Keys;
     ClearTypeRefresh& ClearType;
-    KeyHookLibrary& Hooks;
+    ToolHookLibrary& Hooks;
     WindowHandle& ConfigDialogWnd;
     const std::string& ProgramFolder;
 };

@@ -1,14 +1,16 @@
 #include "config_dialog_session.h"
 
+#include "key_device_filter.h"
+
 ConfigDialogSession::ConfigDialogSession(ToolSettings& settings, Panel& panel, PanelSelection& selection,
-                                         ClearTypeRefresh& clearType, KeyHookLibrary& hooks,
-                                         ConfigDialogRunner& dialog, const WindowHandle& configDialogWnd)
-    : Settings(settings), ThePanel(panel), Selection(selection), ClearType(clearType), Hooks(hooks), Dialog(dialog),
+                                         ClearTypeRefresh& clearType, ToolHookLibrary& hooks,
+                                         const WindowHandle& configDialogWnd)
+    : Settings(settings), ThePanel(panel), Selection(selection), ClearType(clearType), Hooks(hooks),
       ConfigDialogWnd(configDialogWnd)
 {
 }
 
-void ConfigDialogSession::OpenConfigDialog()
+void ConfigDialogSession::OpenConfigDialog(ConfigDialogRunner& dialog)
 {
     if (ConfigDialogWnd != nullptr) return;
     ThePanel.SetVisible(false, true);
@@ -19,20 +21,14 @@ void ConfigDialogSession::OpenConfigDialog()
     ToolSettings before = Settings;
     Selection.ForgetLoadedPanel();
     ClearType.SaveSmoothing();
-    if (Dialog.RunConfigDialog() < 0) {
+    if (dialog.RunConfigDialog() < 0) {
         Settings = before;
         ClearType.RestoreSmoothing();
     } else {
         Settings.WriteConfFile(ConfFileName);
     }
-    ApplyKeyDevFilter();
+    ApplyKeyDevFilter(Settings, Hooks);
     Hooks.SetTabKey(Settings.TabletKeys);
     ThePanel.SetVisible(Selection.ShowFlag && Selection.PanelInForce, true);
     Selection.SelectPanel(false);
-}
-
-void ConfigDialogSession::ApplyKeyDevFilter()
-{
-    KeyDevFilter filter = Settings.KeyDeviceFilter();
-    Hooks.SetKeyDevMask(filter.Mask, filter.Value);
 }

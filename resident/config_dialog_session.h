@@ -18,18 +18,16 @@ public:
 class ConfigDialogSession {
 public:
     ConfigDialogSession(ToolSettings& settings, Panel& panel, PanelSelection& selection, ClearTypeRefresh& clearType,
-                        KeyHookLibrary& hooks, ConfigDialogRunner& dialog, const WindowHandle& configDialogWnd);
+                        ToolHookLibrary& hooks, const WindowHandle& configDialogWnd);
 
-    void OpenConfigDialog();
-    void ApplyKeyDevFilter();
+    void OpenConfigDialog(ConfigDialogRunner& dialog);
 
 private:
     ToolSettings& Settings;
     Panel& ThePanel;
     PanelSelection& Selection;
     ClearTypeRefresh& ClearType;
-    KeyHookLibrary& Hooks;
-    ConfigDialogRunner& Dialog;
+    ToolHookLibrary& Hooks;
     const WindowHandle& ConfigDialogWnd;
 };
 

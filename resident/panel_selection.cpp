@@ -1,6 +1,7 @@
 #include "panel_selection.h"
 
 #include "cp932_text.h"
+#include "tray_icon.h"
 
 PanelSelection::PanelSelection(ToolSettings& settings, Panel& panel, Platform& platform, ResidentPlatform& resident,
                                KeyHookLibrary& hooks, const WindowHandle& configDialogWnd)
@@ -11,6 +12,7 @@ PanelSelection::PanelSelection(ToolSettings& settings, Panel& panel, Platform& p
 
 void PanelSelection::TrackForeground()
 {
+    if (Tray != nullptr) Tray->RefreshTrayIcon(ThePanel.Window);
     WindowHandle foreground = Os.GetForegroundWindow();
     if (foreground == nullptr || foreground == ThePanel.Window || foreground == LastForeground) return;
     LastForeground = foreground;

@@ -7,6 +7,8 @@
 
 #include <string>
 
+class TrayIcon;
+
 // Decides which panel is in force: follows the foreground application, the
 // active setting and the screen orientation, and hands the panel's key
 // translations to the hook library.
@@ -34,6 +36,8 @@ public:
     WindowHandle LastForeground = nullptr;
     uint32_t AttachedThread = 0;
     uint32_t OwnThread = 0;
+    // Shows the held modifiers at every step, when there is one.
+    TrayIcon* Tray = nullptr;
 
 private:
     bool ConfigDialogOpen() const { return ConfigDialogWnd != nullptr; }

@@ -59,6 +59,7 @@ const StrokeCase StrokeCases[] = {
     {"shot ctrl", BtnShot | WithCtrl, 0x01, true, "", "Ctrl+ 01+ 01- Ctrl-"},
     {"shot shift alt", BtnShot | WithShift | WithAlt, 0x41, true, "", "Shift+ Alt+ 41+ 41- Alt- Shift-"},
     {"shot all", BtnShot | WithAll, 0x41, true, "", "Shift+ Ctrl+ Alt+ 41+ 41- Alt- Ctrl- Shift-"},
+    {"shot shift, an arrow", BtnShot | WithShift, 0x25, true, "", "Shift+ 25+ 25- Shift-"},
     {"push key 0", BtnPush | WithShift, 0, true, "", ""},
     {"push key 300", BtnPush | WithAll, 300, true, "", ""},
     {"push key -1", BtnPush, -1, true, "", ""},
@@ -93,6 +94,27 @@ TEST(ButtonStrokeTest, EachKindSendsItsStrokeInOneCallPerMoment)
         EXPECT_TRUE(os.KeysLeftDown().empty());
         EXPECT_TRUE(os.UnmatchedReleases.empty());
         EXPECT_TRUE(os.PostedMessages.empty());
+    }
+}
+
+// Each key goes out as the keyboard sends it: the extended flag on exactly the
+// keys with the E0 prefix, never on their numeric-pad twins or the modifiers.
+TEST(ButtonStrokeTest, OnlyKeysWithTheE0PrefixCarryTheExtendedFlag)
+{
+    for (int key = 1; key <= 255; ++key) {
+        SCOPED_TRACE(testing::Message() << "key 0x" << std::hex << key);
+        FakePlatform os;
+        Panel panel{os};
+        panel.InputEnabled = 1;
+        int index = panel.AddButton("b");
+        panel.Buttons[index].Kind = BtnShot | WithAll;
+        panel.Buttons[index].KeyCode = key;
+        panel.PressButton(index);
+        panel.PenUp();
+        ASSERT_EQ(os.Sent.size(), 1u);
+        for (const KeyInput& event : os.Sent[0]) {
+            EXPECT_EQ(event.Flags & ~KeyEventKeyUp, ExpectedExtendedFlag(event.VirtualKey)) << event.VirtualKey;
+        }
     }
 }
 

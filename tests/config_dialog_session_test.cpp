@@ -9,24 +9,6 @@
 
 namespace {
 
-class RecordingHookLibrary : public KeyHookLibrary {
-public:
-    void SetKeyTrans(const KeyTransEntry*, int32_t count) override { Calls.push_back("trans " + std::to_string(count)); }
-    void SetKeyOnOff(int32_t on) override { Calls.push_back("onoff " + std::to_string(on)); }
-    void SetTabKey(const int32_t* keys) override
-    {
-        std::string call = "tabkey";
-        for (int i = 0; i < TabletKeyCount; ++i) call += " " + std::to_string(keys[i]);
-        Calls.push_back(call);
-    }
-    void SetKeyDevMask(uint32_t mask, uint32_t value) override
-    {
-        Calls.push_back("devmask " + std::to_string(mask) + " " + std::to_string(value));
-    }
-    void SetKeyInWnd(WindowHandle) override { Calls.push_back("keyinwnd"); }
-    std::vector<std::string> Calls;
-};
-
 // Stands in for the modal dialog: the test says what the user does in it.
 class ScriptedDialog : public ConfigDialogRunner {
 public:
@@ -68,14 +50,14 @@ protected:
 
     FakePlatform Os;
     FakeResidentPlatform Resident;
-    RecordingHookLibrary Hooks;
+    FakeToolHooks Hooks;
     ToolSettings Settings;
     Panel ThePanel{Os};
     WindowHandle ConfigDialogWnd = nullptr;
     PanelSelection Selection{Settings, ThePanel, Os, Resident, Hooks, ConfigDialogWnd};
     ClearTypeRefresh ClearType{Resident, Settings};
     ScriptedDialog Dialog;
-    ConfigDialogSession Session{Settings, ThePanel, Selection, ClearType, Hooks, Dialog, ConfigDialogWnd};
+    ConfigDialogSession Session{Settings, ThePanel, Selection, ClearType, Hooks, ConfigDialogWnd};
 };
 
 TEST_F(ConfigDialogSessionTest, DialogRunsOverAHiddenPanelAndTheFileOfTheStateBefore)
@@ -90,7 +72,7 @@ TEST_F(ConfigDialogSessionTest, DialogRunsOverAHiddenPanelAndTheFileOfTheStateBe
         ConfigDialogWnd = nullptr;
         return 1;
     };
-    Session.OpenConfigDialog();
+    Session.OpenConfigDialog(Dialog);
     EXPECT_NE(fileDuringDialog.find("notepad.exe"), std::string::npos);
     EXPECT_EQ(ReadTestFile(ConfFileName).find("notepad.exe"), std::string::npos);  // OK commits
     // Only the fallback row is left: the panel comes back with it, reloaded.
@@ -112,7 +94,7 @@ TEST_F(ConfigDialogSessionTest, CancelBringsBackTableTabletKeysAndSmoothing)
         return -1;
     };
     std::string before = (Settings.WriteConfFile(ConfFileName), ReadTestFile(ConfFileName));
-    Session.OpenConfigDialog();
+    Session.OpenConfigDialog(Dialog);
     ASSERT_EQ(Settings.Entries.size(), 2u);
     EXPECT_EQ(Settings.Entries[0].X, 11);
     EXPECT_EQ(Settings.TabletKeys[2], 13);
@@ -130,7 +112,7 @@ TEST_F(ConfigDialogSessionTest, CancelRestoresTheTableEvenWhenTheFileCouldNotBeW
         Settings.ClearEntries();
         return -1;
     };
-    Session.OpenConfigDialog();
+    Session.OpenConfigDialog(Dialog);
     EXPECT_EQ(Settings.Entries.size(), 2u);
     EXPECT_EQ(Selection.LoadedPanelFile, "a.pnl");
     RemoveTestFolder(ConfFileName);
@@ -145,17 +127,18 @@ TEST_F(ConfigDialogSessionTest, HookLibraryGetsTheNewFilterThenTheTabletKeysBefo
         Settings.TabletKeys[0] = 112;
         return 1;
     };
-    Session.OpenConfigDialog();
+    Session.OpenConfigDialog(Dialog);
     ASSERT_GE(Hooks.Calls.size(), 3u);
-    EXPECT_EQ(Hooks.Calls[0], "devmask 16 16");
-    EXPECT_EQ(Hooks.Calls[1], "tabkey 112 0 13 0 0 0 0 0 0 0");
-    EXPECT_EQ(Hooks.Calls[2], "trans 1");  // the reselection reloads the panel's translations
+    EXPECT_EQ(Hooks.Calls[0], "SetKeyDevMask 16 16");
+    EXPECT_EQ(Hooks.Calls[1], "SetTabKey");
+    EXPECT_EQ(Hooks.TabKeys, (std::vector<int32_t>{112, 0, 13, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Hooks.Calls[2], "SetKeyTrans 1");  // the reselection reloads the panel's translations
 }
 
 TEST_F(ConfigDialogSessionTest, NothingHappensWhileTheDialogIsOpen)
 {
     ConfigDialogWnd = DialogWindow;
-    Session.OpenConfigDialog();
+    Session.OpenConfigDialog(Dialog);
     EXPECT_EQ(Dialog.Runs, 0);
     EXPECT_TRUE(ThePanel.IsVisible());
     EXPECT_TRUE(Hooks.Calls.empty());

@@ -2,6 +2,7 @@
 #include "key_hook_platform.h"
 #include "platform.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,7 @@ public:
         CreatedFor.push_back(panel);
         if (NextWindow == nullptr) return nullptr;
         ExStyle = exStyle;
+        if (WhileCreating) WhileCreating(NextWindow);
         return NextWindow;
     }
     void DestroyWindow(WindowHandle window) override { Destroyed.push_back(window); }
@@ -204,6 +206,7 @@ public:
     std::vector<WindowHandle> Updated;
     bool RegisterSucceeds = true;
     WindowHandle NextWindow = reinterpret_cast<WindowHandle>(0x5000);  // nullptr: creation fails
+    std::function<void(WindowHandle)> WhileCreating;  // the window procedure's WM_CREATE
 
 private:
     void ApplyToKeyboard(const KeyInput& input)

@@ -1,6 +1,9 @@
 #pragma once
+#include "key_code_table.h"
+#include "key_hook_library.h"
 #include "resident_platform.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -75,6 +78,75 @@ public:
     }
     void MessageBeep() override { ++Beeps; }
 
+    // The program's run and the main window's calls go into Calls, in order,
+    // as "Name arguments".
+    void TimeBeginPeriod(unsigned ms) override { Record("TimeBeginPeriod " + std::to_string(ms)); }
+    void TimeEndPeriod(unsigned ms) override { Record("TimeEndPeriod " + std::to_string(ms)); }
+    bool CreateOwnedMutex(const char* name) override
+    {
+        Record(std::string("CreateOwnedMutex ") + name);
+        return MutexFree;
+    }
+    std::string CurrentFolder() override { return CurrentDirectory; }
+    void LoadTrayIcons(void*) override { Record("LoadTrayIcons"); }
+    MenuHandle LoadToolMenu(void*) override
+    {
+        Record("LoadToolMenu");
+        return MenuLoads ? TheMenu : nullptr;
+    }
+    void DestroyMenu(MenuHandle menu) override { Record(menu == TheMenu ? "DestroyMenu" : "DestroyMenu other"); }
+    void RunMessageLoop() override
+    {
+        Record("RunMessageLoop");
+        if (MessageLoop) MessageLoop();
+    }
+    void PostQuitMessage(int exitCode) override { Record("PostQuitMessage " + std::to_string(exitCode)); }
+    unsigned RegisterMessageName(const char* name) override
+    {
+        return std::string(name) == "TaskbarCreated" ? TaskbarCreated : 0;
+    }
+    bool AddTrayIcon(WindowHandle, unsigned id, unsigned callbackMessage, int32_t iconIndex,
+                     const char* tip) override
+    {
+        Record("AddTrayIcon " + std::to_string(id) + " " + std::to_string(callbackMessage) + " " +
+               std::to_string(iconIndex) + " " + tip);
+        return true;
+    }
+    void ChangeTrayIcon(WindowHandle, unsigned id, int32_t iconIndex) override
+    {
+        Record("ChangeTrayIcon " + std::to_string(id) + " " + std::to_string(iconIndex));
+    }
+    void DeleteTrayIcon(WindowHandle, unsigned id) override { Record("DeleteTrayIcon " + std::to_string(id)); }
+    void CheckMenuItem(MenuHandle, unsigned id, bool checked) override { Checks[id] = checked; }
+    void TrackPopupMenu(MenuHandle menu, WindowHandle, int32_t x, int32_t y) override
+    {
+        Record("TrackPopupMenu " + std::to_string(x) + " " + std::to_string(y) + (menu == TheMenu ? "" : " other"));
+    }
+    void SetForegroundWindow(WindowHandle window) override
+    {
+        Record("SetForegroundWindow " + std::to_string(reinterpret_cast<uintptr_t>(window)));
+    }
+    bool GetCursorPos(int32_t* x, int32_t* y) override
+    {
+        *x = CursorX;
+        *y = CursorY;
+        return CursorReadable;
+    }
+    bool GetWindowRect(WindowHandle, Rect* rect) override
+    {
+        *rect = WindowRect;
+        return WindowRectReadable;
+    }
+    void SetCapture(WindowHandle) override { Record("SetCapture"); }
+    void ReleaseCapture() override { Record("ReleaseCapture"); }
+    void PlaySoundAsync(const char* path) override { Record(std::string("PlaySoundAsync ") + path); }
+
+    void Record(const std::string& call)
+    {
+        Calls.push_back(call);
+        if (Log != nullptr) Log->push_back(call);
+    }
+
     struct Attachment {
         uint32_t From, To;
         bool Attach;
@@ -96,4 +168,64 @@ public:
     uint32_t Smoothing = SmoothingRgb;
     std::vector<SmoothingSet> SmoothingSets;
     int Repaints = 0;
+
+    std::vector<std::string> Calls;
+    std::vector<std::string>* Log = nullptr;  // a log shared with other fakes, when set
+    std::function<void()> MessageLoop;        // what happens while the loop runs
+    std::map<unsigned, bool> Checks;          // menu items by id: checked or not
+    bool MutexFree = true;
+    bool MenuLoads = true;
+    MenuHandle TheMenu = reinterpret_cast<MenuHandle>(0x105);
+    unsigned TaskbarCreated = 0xC0DE;
+    std::string CurrentDirectory = "C:\\QB";
+    int32_t CursorX = 0, CursorY = 0;
+    bool CursorReadable = true;
+    Rect WindowRect{0, 0, 0, 0};
+    bool WindowRectReadable = true;
+};
+
+// Records the main window's calls into the hook library, and hands the
+// translation calls to the real core when given one.
+class FakeToolHooks : public ToolHookLibrary {
+public:
+    void SetKeyTrans(const KeyTransEntry* entries, int32_t count) override
+    {
+        Record("SetKeyTrans " + std::to_string(count));
+        if (Translate) Translate(entries, count);
+    }
+    void SetKeyOnOff(int32_t on) override
+    {
+        KeyOn = on;
+        Record("SetKeyOnOff " + std::to_string(on));
+    }
+    void SetTabKey(const int32_t* keys) override
+    {
+        TabKeys.assign(keys, keys + TabletKeyCount);
+        Record("SetTabKey");
+    }
+    int32_t SetHook(WindowHandle) override
+    {
+        Record("SetHook");
+        return HookResult;
+    }
+    void SetKeyDevMask(uint32_t mask, uint32_t value) override
+    {
+        Record("SetKeyDevMask " + std::to_string(mask) + " " + std::to_string(value));
+    }
+    void SetCap() override { Record("SetCap"); }
+    void FreeHook() override { Record("FreeHook"); }
+    void SetKeyInWnd(WindowHandle window) override { Record(window != nullptr ? "SetKeyInWnd" : "SetKeyInWnd none"); }
+
+    void Record(const std::string& call)
+    {
+        Calls.push_back(call);
+        if (Log != nullptr) Log->push_back(call);
+    }
+
+    std::vector<std::string> Calls;
+    std::vector<std::string>* Log = nullptr;
+    std::function<void(const KeyTransEntry*, int32_t)> Translate;
+    std::vector<int32_t> TabKeys;
+    int32_t KeyOn = -1;  // -1: never switched
+    int32_t HookResult = 1;
 };

@@ -72,6 +72,7 @@ TEST(InterruptedSave, WriteErrorHalfwayLeavesThePreviousFileByteForByte)
          }},
     };
     for (const auto& c : cases) {
+        for (const std::string& name : TemporariesOf(c.File)) std::remove(name.c_str());
         ASSERT_EQ(c.Save(c.File), 0) << c.File;
         const std::string before = ReadTestFile(c.File);
         c.Change();
@@ -85,7 +86,7 @@ TEST(InterruptedSave, WriteErrorHalfwayLeavesThePreviousFileByteForByte)
         }
         EXPECT_EQ(result, -1) << c.File;
         EXPECT_EQ(ReadTestFile(c.File), before) << c.File;
-        EXPECT_EQ(ReadTestFile(std::string(c.File) + ".tmp"), "") << c.File;
+        EXPECT_TRUE(TemporariesOf(c.File).empty()) << c.File;
     }
 #endif
 }

@@ -108,6 +108,16 @@ void SwitchOff(KeyTranslation& core) { core.SetKeyOnOff(0); }
 void Filter(KeyTranslation& core) { core.SetKeyDevMask(0x10, 0x10); }
 void Arm(KeyTranslation& core) { core.SetKeyInWnd(reinterpret_cast<WindowHandle>(0x99)); }
 void HoldA(KeyTranslation& core) { core.TranslateKeyEvent(Press(KeyA)); }
+void HoldAThenFilter(KeyTranslation& core)
+{
+    HoldA(core);
+    Filter(core);
+}
+void HoldAThenArm(KeyTranslation& core)
+{
+    HoldA(core);
+    Arm(core);
+}
 void LatchT(KeyTranslation& core)
 {
     core.TranslateKeyEvent(Press(KeyT));
@@ -144,6 +154,8 @@ TEST(KeyTranslationAllocationTest, NoPathAllocatesOrMakesMoreThanItsCalls)
         {"first press with three modifiers", NoSetUp, Press(KeyA), 1, 4, 0},
         {"auto-repeat", HoldA, Press(KeyA), 1, 1, 0},
         {"release with three modifiers", HoldA, Release(KeyA), 1, 4, 0},
+        {"release the filter rejects", HoldAThenFilter, Release(KeyA), 1, 4, 0},
+        {"release a capture takes", HoldAThenArm, Release(KeyA), 1, 4, 1},
         {"release of a slot not held", NoSetUp, Release(KeyA), 0, 0, 0},
         {"release of keys another slot holds", HoldAAndC, Release(KeyC), 1, 0, 0},
         {"toggle press", NoSetUp, Press(KeyT), 1, 0, 0},

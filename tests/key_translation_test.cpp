@@ -3,6 +3,7 @@
 #include "key_input.h"
 #include "messages.h"
 
+#include "extended_keys.h"
 #include "fake_platform.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ protected:
             for (const KeyInput& input : Os.Sent[Taken]) {
                 EXPECT_EQ(input.Type, InputKeyboard);
                 EXPECT_EQ(input.ScanCode, FakePlatform::ScanCodeOf(input.VirtualKey));
-                EXPECT_TRUE(input.Flags == 0 || input.Flags == KeyEventKeyUp) << input.Flags;
+                EXPECT_EQ(input.Flags & ~KeyEventKeyUp, ExpectedExtendedFlag(input.VirtualKey)) << input.Flags;
                 EXPECT_EQ(input.Time, 0u);
                 EXPECT_EQ(input.ExtraInfo, SelfInputMarker);
                 if (!text.empty()) text += ", ";
@@ -173,6 +174,28 @@ TEST_F(KeyTranslationTest, EachSlotKindInjectsItsSequences)
         TakeInjected();
         ExpectNoKeyLeftDown();
     }
+}
+
+// Each output key goes out as the keyboard sends it: the extended flag on
+// exactly the keys with the E0 prefix, never on the modifiers.
+TEST_F(KeyTranslationTest, OnlyKeysWithTheE0PrefixCarryTheExtendedFlag)
+{
+    for (int output = 1; output <= 255; ++output) {
+        SCOPED_TRACE(testing::Message() << "output 0x" << std::hex << output);
+        Load({{KeyA, output, ModCtrl | ModShift | ModAlt}, {KeyC, output, ToggleFlag}});
+        size_t before = Os.Sent.size();
+        Press(KeyA);
+        Release(KeyA);
+        Release(KeyC);
+        Release(KeyC);
+        ASSERT_EQ(Os.Sent.size() - before, 4u);
+        for (size_t batch = before; batch < Os.Sent.size(); ++batch) {
+            for (const KeyInput& event : Os.Sent[batch]) {
+                EXPECT_EQ(event.Flags & ~KeyEventKeyUp, ExpectedExtendedFlag(event.VirtualKey)) << event.VirtualKey;
+            }
+        }
+    }
+    TakeInjected();
 }
 
 TEST_F(KeyTranslationTest, EmptyTablesPassEveryKey)
@@ -477,6 +500,39 @@ TEST_F(KeyTranslationTest, DeviceFilterSelectsEventsByFlagBits)
             EXPECT_TRUE(TakeInjected().empty());
         }
     }
+}
+
+// Whatever the filter or an armed capture says about a release, what its press
+// put down goes up; only a latched toggle stays down.
+TEST_F(KeyTranslationTest, ReleaseOfAHeldKeyLetsGoPastTheFilterAndACapture)
+{
+    Load({{KeyA, KeyB, ModCtrl | ModShift}, {KeyC, KeyD, ToggleFlag}});
+    Core.SetKeyDevMask(0x10, 0x10);
+    const Injected pressAndRelease{"Ctrl down, Shift down, B down", "B up, Shift up, Ctrl up"};
+
+    EXPECT_EQ(Press(KeyA, 0x10), 1);
+    EXPECT_EQ(Release(KeyA), 1);  // without the bit of its press
+    EXPECT_EQ(TakeInjected(), pressAndRelease);
+
+    EXPECT_EQ(Press(KeyA, 0x10), 1);
+    Core.SetKeyInWnd(CaptureWindow);
+    EXPECT_EQ(Release(KeyA, 0x10), 1);
+    FakePlatform::Posted notice{CaptureWindow, MSG_KEY_CAPTURED, KeyA, static_cast<intptr_t>(LowLevelKeyUp | 0x10)};
+    EXPECT_EQ(Os.PostedMessages, std::vector<FakePlatform::Posted>{notice});
+    EXPECT_EQ(TakeInjected(), pressAndRelease);
+
+    Press(KeyC, 0x10);
+    Release(KeyC, 0x10);
+    EXPECT_EQ(TakeInjected(), Injected{"D down"});
+    ExpectPasses(Press(KeyC));
+    ExpectPasses(Release(KeyC));
+    Core.SetKeyInWnd(CaptureWindow);
+    EXPECT_EQ(Release(KeyC, 0x10), 1);
+    EXPECT_TRUE(TakeInjected().empty());
+    Press(KeyC, 0x10);
+    Release(KeyC, 0x10);
+    EXPECT_EQ(TakeInjected(), Injected{"D up"});
+    ExpectNoKeyLeftDown();
 }
 
 TEST_F(KeyTranslationTest, KeysOutsideTheTablePass)

@@ -178,9 +178,10 @@ TEST_F(PanelFileTest, TextValuesThatWouldBreakTheRecordAreCleanedWhenSaving)
 
 TEST_F(PanelFileTest, SaveThatCannotReplaceTheFileFailsAndLeavesNoTemporary)
 {
+    std::remove("a-folder.pnl");
     MakeTestFolder("a-folder.pnl");
     EXPECT_EQ(ThePanel.SavePanel("a-folder.pnl"), -1);
-    EXPECT_EQ(ReadTestFile("a-folder.pnl.tmp"), "");
+    EXPECT_TRUE(TemporariesOf("a-folder.pnl").empty());
     EXPECT_EQ(ThePanel.SavePanel(""), -1);
 }
 

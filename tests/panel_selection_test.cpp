@@ -19,9 +19,6 @@ public:
         Core.LoadKeyTrans(entries, count);
     }
     void SetKeyOnOff(int32_t on) override { Core.SetKeyOnOff(on); }
-    void SetTabKey(const int32_t* keys) override { Core.SetTabKey(keys); }
-    void SetKeyDevMask(uint32_t mask, uint32_t value) override { Core.SetKeyDevMask(mask, value); }
-    void SetKeyInWnd(WindowHandle window) override { Core.SetKeyInWnd(window); }
     KeyTranslation& Core;
     int Loads = 0;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "extended_keys.h"
 #include "fake_platform.h"
 
 #include <gtest/gtest.h>
@@ -32,13 +33,15 @@ inline std::string SentKeys(const FakePlatform& os, size_t from = 0)
 }
 
 // Every event sent is a keyboard event of its own scan code, stamped by the
-// system and marked as the system's own, with no flag but key-up.
+// system and marked as the system's own, with no flag but key-up and, for the
+// keys that have one, the extended flag.
 inline ::testing::AssertionResult AllEventsWellFormed(const FakePlatform& os)
 {
     for (const auto& batch : os.Sent) {
         for (const KeyInput& event : batch) {
             if (event.Type != InputKeyboard || event.ScanCode != FakePlatform::ScanCodeOf(event.VirtualKey) ||
-                (event.Flags & ~KeyEventKeyUp) != 0 || event.Time != 0 || event.ExtraInfo != SelfInputMarker) {
+                (event.Flags & ~KeyEventKeyUp) != ExpectedExtendedFlag(event.VirtualKey) || event.Time != 0 ||
+                event.ExtraInfo != SelfInputMarker) {
                 return ::testing::AssertionFailure() << "malformed event for key " << event.VirtualKey;
             }
         }

@@ -13,9 +13,10 @@
 #include <vector>
 
 // Long random sessions of a user at the keyboard while panels change and
-// translation goes on and off: whatever happens, the system leaves no key of
-// its own down once it lets go of its keys, and never lets go of a key it did
-// not press.
+// translation goes on and off: whatever happens, the keys the system holds
+// down are exactly those its held slots need, the release of a key lets go of
+// what its press put down, the system leaves no key of its own down once it
+// lets go of its keys, and it never lets go of a key it did not press.
 namespace {
 
 // Few keys, so that several are down at once and slots share outputs and
@@ -26,11 +27,13 @@ const int32_t TableOutputs[] = {'A', 'B', 'X', 'Y', VkLControl, VkLShift, VkLMen
 const uint32_t FlagBits[] = {ModCtrl, ModShift, ModAlt, 0x08, ToggleFlag, HeldFlag, 0x80000000u};
 const int32_t TabKeyChoices[] = {0x70, 0x71, 'D', VkLShift, 0, 300, -1};
 const int32_t OnOffChoices[] = {0, 1, 1, 2, -1};
-const uint32_t DeviceBits[] = {0, 0, 0, 0x10, 0x01};
+// A press and its release may differ in these bits, as when another program
+// injects one of them.
+const uint32_t DeviceBits[] = {0, 0, 0x10, 0x10, 0x01};
 struct DeviceFilter {
     uint32_t Mask, Value;
 };
-const DeviceFilter FilterChoices[] = {{0, 0}, {0, 0}, {0, 0}, {0x10, 0x10}, {0x10, 0}};
+const DeviceFilter FilterChoices[] = {{0, 0}, {0, 0}, {0x10, 0x10}, {0x10, 0}};
 WindowHandle const CaptureWindow = reinterpret_cast<WindowHandle>(0x4B);
 // Panel toggle buttons latch keys of their own, which translation never uses.
 const int ToggleKeys[] = {'T', 0x7B};
@@ -61,7 +64,7 @@ struct ActionWeight {
 };
 const ActionWeight ActionWeights[] = {
     {ActKeyDown, 30}, {ActKeyUp, 24}, {ActMarked, 4}, {ActReload, 5}, {ActSwitch, 6},
-    {ActReleaseHeld, 2}, {ActTabKeys, 2}, {ActFilter, 3}, {ActCapture, 2}, {ActToggleTap, 4}, {ActReleaseToggles, 2},
+    {ActReleaseHeld, 2}, {ActTabKeys, 2}, {ActFilter, 4}, {ActCapture, 6}, {ActToggleTap, 4}, {ActReleaseToggles, 2},
 };
 
 struct Action {
@@ -126,7 +129,7 @@ public:
             action.Value = static_cast<int32_t>(Pick(CountOf(FilterChoices)));
             break;
         case ActCapture:
-            action.Value = static_cast<int32_t>(Pick(2));
+            action.Value = Pick(4) != 0 ? 1 : 0;  // mostly armed, sometimes cancelled
             break;
         case ActToggleTap:
             action.Value = static_cast<int32_t>(Pick(CountOf(ToggleKeys)));
@@ -145,6 +148,7 @@ public:
         if ((LetsGoOfItsKeys(action) || action.Kind == ActReleaseToggles) && !Os.KeysLeftDown().empty()) {
             ++LetGoWithKeysDown;
         }
+        if (action.Kind == ActKeyUp && HoldsOutput(action.Key)) CountReleaseOfHeldSlot(action);
         switch (action.Kind) {
         case ActKeyDown:
         case ActKeyUp:
@@ -202,11 +206,62 @@ public:
         return false;
     }
 
+    // A slot that is no toggle holds its output while its key is down; a
+    // toggle latches across releases.
+    bool HoldsOutput(int slot) const
+    {
+        uint32_t flags = Core.Table.KeyFlag[slot];
+        return (flags & HeldFlag) != 0 && (flags & ToggleFlag) == 0;
+    }
+
+    // The keys the held slots need down: each one's output, and the modifiers
+    // of those that are no toggle.
+    std::vector<int> KeysHeldSlotsNeed() const
+    {
+        bool needed[KeySlotCount] = {};
+        for (int slot = 0; slot < KeySlotCount; ++slot) {
+            uint32_t flags = Core.Table.KeyFlag[slot];
+            if ((flags & HeldFlag) == 0) continue;
+            needed[Core.Table.OutKey[slot]] = true;
+            if (flags & ToggleFlag) continue;
+            if (flags & ModCtrl) needed[VkLControl] = true;
+            if (flags & ModShift) needed[VkLShift] = true;
+            if (flags & ModAlt) needed[VkLMenu] = true;
+        }
+        std::vector<int> keys;
+        for (int vk = 0; vk < KeySlotCount; ++vk) {
+            if (needed[vk]) keys.push_back(vk);
+        }
+        return keys;
+    }
+
+    std::vector<int> TranslationKeysDown() const
+    {
+        std::vector<int> keys;
+        for (int key : Os.KeysLeftDown()) {
+            if (!IsToggleKey(key)) keys.push_back(key);
+        }
+        return keys;
+    }
+
+    static std::string KeyList(const std::vector<int>& keys)
+    {
+        std::string text;
+        for (int key : keys) text += " " + std::to_string(key);
+        return text;
+    }
+
     // Empty when all is well, else what went wrong.
     std::string Violation(const Action& action) const
     {
         if (!Os.UnmatchedReleases.empty()) {
             return "released a key it had not pressed: " + std::to_string(Os.UnmatchedReleases[0]);
+        }
+        if (TranslationKeysDown() != KeysHeldSlotsNeed()) {
+            return "keys down:" + KeyList(TranslationKeysDown()) + ", held slots need:" + KeyList(KeysHeldSlotsNeed());
+        }
+        if (action.Kind == ActKeyUp && HoldsOutput(action.Key)) {
+            return "the release of key " + std::to_string(action.Key) + " left its slot held";
         }
         for (size_t i = SentBefore; i < Os.Sent.size(); ++i) {
             size_t count = Os.Sent[i].size();
@@ -232,6 +287,10 @@ public:
     KeyTranslation Core{Os};
     Panel Buttons{Os};
     int LetGoWithKeysDown = 0;
+    // Releases of a held slot's key that the device filter rejects or an armed
+    // capture takes.
+    int FilteredReleasesOfHeldSlots = 0;
+    int CapturedReleasesOfHeldSlots = 0;
 
 private:
     size_t Pick(size_t count) { return Rng() % count; }
@@ -258,6 +317,15 @@ private:
                              static_cast<int32_t>(flags)};
     }
 
+    void CountReleaseOfHeldSlot(const Action& action)
+    {
+        if (Core.KeyInWnd != nullptr) {
+            ++CapturedReleasesOfHeldSlots;
+        } else if (((action.Flags | LowLevelKeyUp) & Core.DevMask) != Core.DevValue) {
+            ++FilteredReleasesOfHeldSlots;
+        }
+    }
+
     // The user's finger is on the key whether or not the event passes; the
     // system's state of the key changes only when it does.
     void UserKey(const Action& action)
@@ -280,14 +348,17 @@ TEST(StuckKeysTest, RandomSessionsLeaveNoKeyDownAndReleaseOnlyWhatTheyPressed)
 {
     for (uint32_t seed : {1u, 2u, 3u, 42u, 1234u, 99991u}) {
         KeyboardSession session(seed);
-        for (int step = 0; step < 5000; ++step) {
+        for (int step = 0; step < 20000; ++step) {
             Action action = session.RandomAction();
             session.Apply(action);
             std::string violation = session.Violation(action);
             ASSERT_EQ(violation, "") << "seed " << seed << " step " << step << ": " << Describe(action);
         }
-        // The checks only mean something when keys were down as the system let go.
+        // The checks only mean something when keys were down as the system let
+        // go, and when held slots' keys came up through the filter and a capture.
         EXPECT_GT(session.LetGoWithKeysDown, 50) << "seed " << seed;
+        EXPECT_GT(session.FilteredReleasesOfHeldSlots, 5) << "seed " << seed;
+        EXPECT_GT(session.CapturedReleasesOfHeldSlots, 5) << "seed " << seed;
     }
 }
 

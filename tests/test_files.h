@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #ifdef _WIN32
 #include <direct.h>
@@ -49,6 +51,19 @@ inline std::string ReadTestFile(const std::string& name)
     while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
     std::fclose(file);
     return bytes;
+}
+
+// Entries of the working folder that a save of target may have left: its
+// name, a dot, anything, ".tmp".
+inline std::vector<std::string> TemporariesOf(const std::string& target)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        std::string name = entry.path().filename().string();
+        bool ofTarget = name.size() >= target.size() + 4 && name.compare(0, target.size() + 1, target + ".") == 0;
+        if (ofTarget && name.compare(name.size() - 4, 4, ".tmp") == 0) names.push_back(name);
+    }
+    return names;
 }
 
 // The shipped data folder: QB_DATA_DIR from the environment (the Wine run sets

@@ -243,6 +243,22 @@ TEST_F(ToolSettingsTest, ReadingTheConfFileAgainReplacesTheTable)
     EXPECT_EQ(Settings.TabletKeys[1], 0);
 }
 
+// Writing the table when the dialog opens and reading it back on cancel must
+// never leave the tool with an empty table.
+TEST_F(ToolSettingsTest, TableTooLargeToReadBackIsNotSavedAndTheOldFileStillReads)
+{
+    Settings.AddEntry("notepad.exe", "メモ帳.pnl", OrientBoth, 1, 2);
+    ASSERT_EQ(Settings.WriteConfFile("conf-large.ini"), 0);
+    const std::string saved = ReadTestFile("conf-large.ini");
+    const std::string name(400, 'n');
+    for (int i = 0; i < 21000; ++i) Settings.AddEntry(name.c_str(), name.c_str(), OrientBoth, i, i);
+    EXPECT_EQ(Settings.WriteConfFile("conf-large.ini"), -1);
+    EXPECT_TRUE(ReadTestFile("conf-large.ini") == saved);
+    ASSERT_EQ(Settings.ReadConfFile("conf-large.ini"), 0);
+    ASSERT_EQ(Settings.Entries.size(), 1u);
+    EXPECT_EQ(Settings.Entries[0].Application, "notepad.exe");
+}
+
 TEST_F(ToolSettingsTest, MissingConfFileEmptiesTableAndTabletKeysOnly)
 {
     Settings.AddEntry("a.exe", "a.pnl", 0, 1, 2);

@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
-# Both programs start from the program folder and read keycode.ini there; the
-# resident tool ends with -1 when the file is missing.
+# Both programs read keycode.ini from the folder they take as their program
+# folder; the resident tool ends with -1 when the file is missing. (Its
+# normal run is an end-to-end scenario.)
 # Usage: startup_test.sh DIST_DIR
 set -u
 dist=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-
-(cd "$dist" && wine quillboard.exe); code=$?
-[ "$code" -eq 0 ] || fail "quillboard.exe in the program folder ended with $code"
 
 # The editor finds its folder from its own path, wherever it is started.
 (cd "$work" && wine "$(winepath -w "$dist/qbdedit.exe")"); code=$?

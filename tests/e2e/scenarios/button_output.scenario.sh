@@ -3,15 +3,19 @@
 # button sends its whole stroke at the release, a toggle button latches and
 # unlatches its key, a menu button posts its command. Every key carries the
 # system's marker; the modifiers are the left-hand keys, which applications
-# see as the generic Shift (0x10) and Ctrl (0x11) with the left keys' scan codes.
+# see as the generic Shift (0x10) and Ctrl (0x11) with the left keys' scan
+# codes. An arrow (on a push button added to a copy of the panel) has the
+# extended flag, as a typed arrow has, so that it is no numeric-pad key; the
+# letters and modifiers have none.
 
 log=$(e2e_log_path qb-target)
 e2e_launch_target "$log"
-e2e_launch_panel "$e2e_panels/e2e.pnl" "$(e2e_log_path qb-panel-host)"
+e2e_launch_panel "$(e2e_panel_with shift-left 'btn=220,60,60,34,"",8193,37,0,0,0,16,16')" \
+  "$(e2e_log_path qb-panel-host)"
 e2e_expect_window foreground QbTarget qb-target
 
 # Button centres on the screen (panel at 100,500).
-push="140 530" shot="210 530" toggle="280 530" menu="350 530"
+push="140 530" shot="210 530" toggle="280 530" menu="350 530" arrow="350 577"
 keys='^WM_KEY(DOWN|UP) vk=0x(10|11|41|42|43) '
 down() { echo "WM_KEYDOWN vk=$1 extra=0x51424b59"; }
 up() { echo "WM_KEYUP vk=$1 extra=0x51424b59"; }
@@ -45,3 +49,9 @@ e2e_expect_lines "its second tap sends C up alone" "$log" "$keys" "${shotLines[@
 
 xdotool mousemove $menu click 1
 e2e_expect_lines "a menu button posts its command to the target" "$log" '^WM_COMMAND' "WM_COMMAND id=40001 code=0"
+
+mark=$(e2e_log_mark "$log")
+xdotool mousemove $arrow click 1
+e2e_expect_lines_after "the arrow button sends Shift and the extended Left arrow" "$log" "$mark" '^WM_KEY' \
+  "WM_KEYDOWN vk=0x10 scan=0x2a $e2e_marked" "WM_KEYDOWN vk=0x25 scan=0x4b $e2e_marked_extended" \
+  "WM_KEYUP vk=0x25 scan=0x4b $e2e_marked_extended" "WM_KEYUP vk=0x10 scan=0x2a $e2e_marked"

@@ -8,6 +8,7 @@ e2e_timeout_ms=5000
 e2e_checks=0
 e2e_failures=0
 e2e_launched_pid=""
+e2e_finish_hooks=()
 
 e2e_ok() {
   e2e_checks=$((e2e_checks + 1))
@@ -244,8 +245,8 @@ e2e_check_pixel() {
 # switched on and F1 (0x70) as tablet button 1.
 e2e_panels_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../panels" && pwd)
 
-# e2e_launch_translating_panel LOG: starts it, logging to LOG, and waits for
-# its window.
+# e2e_launch_translating_panel LOG [PANELFILE]: starts it on PANELFILE (the
+# fixture panel by default), logging to LOG, and waits for its window.
 # e2e_launch_target LOG: the ordinary application window "qb-target" that the
 # scenarios send keys and clicks to, logging into LOG.
 e2e_launch_target() {
@@ -254,12 +255,13 @@ e2e_launch_target() {
 
 # The tail of a key line in qb_target's log: sent by this system, or not.
 e2e_marked="ext=0 extra=0x51424b59"
+e2e_marked_extended="ext=1 extra=0x51424b59"
 e2e_plain="ext=0 extra=0x00000000"
 # A typed A, as qb_target logs it.
 e2e_typed_a=("WM_KEYDOWN vk=0x41 scan=0x1e $e2e_plain" "WM_CHAR code=0x61" "WM_KEYUP vk=0x41 scan=0x1e $e2e_plain")
 
 e2e_launch_translating_panel() {
-  e2e_launch QBDPanel qbd qb_panel_host.exe "$(e2e_winpath "$e2e_panels_dir/e2e.pnl")" "$(e2e_winpath "$1")" \
+  e2e_launch QBDPanel qbd qb_panel_host.exe "$(e2e_winpath "${2:-$e2e_panels_dir/e2e.pnl}")" "$(e2e_winpath "$1")" \
     keytrans tabkeys=0x70
 }
 
@@ -284,6 +286,8 @@ e2e_arm_key_capture() {
 e2e_finish() {
   local status=$?
   import -display "$DISPLAY" -window root "$QB_E2E_SHOT" 2>/dev/null || echo "note: no screenshot $QB_E2E_SHOT"
+  local hook
+  for hook in "${e2e_finish_hooks[@]}"; do "$hook"; done
   qb_session_end_programs
   [ "$e2e_checks" -gt 0 ] || { echo "FAIL $QB_E2E_SCENARIO made no checks"; status=1; }
   [ "$e2e_failures" -eq 0 ] || status=1
@@ -317,6 +321,17 @@ e2e_panel_copy() {
   cp "$e2e_panels/cells.png" "$QB_E2E_WORK/"
   LC_ALL=C sed "s/^pos=[-0-9]*,[-0-9]*\r\$/pos=$2\r/" "$e2e_panels/e2e.pnl" >"$file"
   LC_ALL=C grep -q "^pos=$2"$'\r'"\$" "$file" || e2e_abort "panel copy $1 is at $2"
+  echo "$file"
+}
+
+# e2e_panel_with NAME LINE...: a copy of the fixture panel in the scenario's
+# folder with the ASCII records LINE... added at its end, the texture beside
+# it; prints its path.
+e2e_panel_with() {
+  local file=$QB_E2E_WORK/$1.pnl
+  shift
+  cp "$e2e_panels/cells.png" "$QB_E2E_WORK/"
+  { cat "$e2e_panels/e2e.pnl"; printf '%s\r\n' "$@"; } >"$file"
   echo "$file"
 }
 
@@ -402,3 +417,158 @@ e2e_expect_output() {
     e2e_fail "$name" "expected: $1" "got:      $e2e_output_seen"
   fi
 }
+
+# The resident tool's scenarios.
+
+# e2e_tray_desktop: this scenario's programs run in a Wine prefix of their own
+# whose tray icons dock into a real XEmbed tray (Debian's trayer, at the top
+# right of the screen) as in a user's notification area; the session's prefix
+# keeps Wine's tray off. Its server is ended with the scenario.
+e2e_tray_desktop() {
+  export WINEPREFIX=$qb_build_dir/e2e-tray-wineprefix
+  if [ ! -f "$WINEPREFIX/.qb-tray" ]; then
+    (unset DISPLAY; qb_prepare_prefix && wine reg delete 'HKCU\Software\Wine\X11 Driver' /v ShowSystray /f &&
+      wineserver -w) >>"$QB_E2E_WORK/programs.out" 2>&1 || e2e_abort "the tray prefix is made"
+    touch "$WINEPREFIX/.qb-tray"
+  fi
+  wineserver -p 60
+  e2e_finish_hooks+=(e2e_end_tray_server)
+  qb_session_spawn trayer --edge top --align right --widthtype pixel --width "$e2e_tray_width" \
+    --height "$e2e_tray_height" --transparent false \
+    >>"$QB_E2E_WORK/programs.out" 2>&1
+  qb_poll "$e2e_timeout_ms" e2e_tray_mapped || e2e_abort "the tray is on the screen"
+}
+
+e2e_tray_width=120
+e2e_tray_height=28
+e2e_tray_left=$((1024 - e2e_tray_width))
+
+e2e_tray_mapped() { xdotool search --onlyvisible --class trayer >/dev/null 2>&1; }
+
+e2e_end_tray_server() { wineserver -k 2>/dev/null; }
+
+# e2e_tool_folder: a copy of the program folder for this scenario, so that
+# what the tool writes stays here; e2e_start starts programs in it from now on.
+e2e_tool_folder() {
+  local folder=$QB_E2E_WORK/program
+  rm -rf "$folder"
+  cp -r "$QB_E2E_DIST" "$folder" || e2e_abort "the program folder is copied"
+  QB_E2E_DIST=$folder
+}
+
+# e2e_start_notepad: Wine's own Notepad, the application the user works in.
+e2e_start_notepad() {
+  qb_session_spawn e2e_exec_in_dist notepad.exe
+  e2e_notepad_pid=$qb_spawned_pid
+  e2e_probe wait foreground Notepad - "$e2e_timeout_ms" >/dev/null || e2e_abort "Notepad is in the foreground"
+}
+
+# e2e_notepad_text: Notepad's text, one "line TEXT" per line.
+e2e_notepad_text() { e2e_probe text Notepad - | paste -sd'|'; }
+
+# e2e_write_conf LINE...: the program folder's qbdconf.ini, the given records
+# with CR LF (ASCII, so the same in code page 932).
+e2e_write_conf() { printf '%s\r\n' "$@" >"$QB_E2E_DIST/qbdconf.ini"; }
+
+# e2e_button_centre PANEL KIND KEY: "X Y" of the centre of the first button of
+# that kind word and key code in the program folder's panel file, relative to
+# the panel, so that the scenarios follow the shipped layout.
+e2e_button_centre() {
+  LC_ALL=C awk -F, -v kind="$2" -v key="$3" '
+    /^btn=/ { sub(/^btn=/, ""); n = split($0, f, ",")
+              # a caption may hold commas inside its quotes: count from the end
+              if (f[n - 6] == kind && f[n - 5] == key) { print int(f[1] + f[3] / 2), int(f[2] + f[4] / 2); exit } }
+  ' "$QB_E2E_DIST/panel/$1"
+}
+
+# e2e_panel_rect: "LEFT TOP RIGHT BOTTOM" of the tool's panel window.
+e2e_panel_rect() { e2e_window_field rect QBDPanel qbd; }
+
+# e2e_expect_panel_at CHECK "LEFT TOP RIGHT BOTTOM" [MS]: waits until the panel
+# is shown there.
+e2e_expect_panel_at() {
+  local saved=$e2e_timeout_ms
+  e2e_timeout_ms=${3:-$e2e_timeout_ms}
+  e2e_expect_output "$1" "1 $2" e2e_shown_panel_rect
+  e2e_timeout_ms=$saved
+}
+
+e2e_shown_panel_rect() { echo "$(e2e_window_field visible QBDPanel qbd) $(e2e_panel_rect)"; }
+
+# e2e_tap_button PANEL KIND KEY: a tap with the pen (the X pointer) on that
+# button of the panel in force.
+e2e_tap_button() {
+  local left top x y
+  read -r left top _ <<<"$(e2e_panel_rect)"
+  read -r x y <<<"$(e2e_button_centre "$@")"
+  [ -n "$y" ] || e2e_abort "$1 has a button of kind $2 and key $3"
+  e2e_click $((left + x)) $((top + y))
+}
+
+# e2e_expect_foreground CHECK CLASS: the foreground window is of CLASS.
+e2e_expect_foreground() {
+  e2e_check_equal "$1" "class $2" "$(e2e_probe foreground | grep '^class ')"
+}
+
+# The tray icon's cells: S (Shift), 1 (setting 1), C (Ctrl), A (Alt), coloured
+# while their state holds.
+e2e_icon_grey="150 150 150"
+e2e_icon_shift="255 140 0"
+e2e_icon_setting1="0 170 60"
+e2e_icon_ctrl="40 100 230"
+e2e_icon_alt="230 200 0"
+
+# e2e_tray_icon_box SHOT: "LEFT TOP WIDTH HEIGHT" on the screen of what the
+# tray shows besides its background, empty when it shows nothing.
+e2e_tray_icon_box() {
+  local box
+  box=$(convert "$1" -crop "${e2e_tray_width}x${e2e_tray_height}+${e2e_tray_left}+0" +repage -fuzz 8% -trim \
+    -format '%X %Y %w %h' info: 2>/dev/null)
+  read -r x y w h <<<"${box//+/}"
+  # A tray without icons trims to a single pixel.
+  [ -n "$h" ] && [ "$w" -gt 4 ] && echo "$((e2e_tray_left + x)) $y $w $h"
+}
+
+e2e_tray_icon_shown() { e2e_tray_icon_box "$(e2e_screenshot)" >/dev/null; }
+
+e2e_tray_icon_gone() { ! e2e_tray_icon_shown; }
+
+# e2e_find_tray_icon: waits for the icon and keeps its place in e2e_tray_icon.
+e2e_find_tray_icon() {
+  qb_poll "$e2e_timeout_ms" e2e_tray_icon_shown || e2e_abort "the tray icon is shown"
+  e2e_tray_icon=$(e2e_tray_icon_box "$(e2e_screenshot)")
+  e2e_ok "the tray icon is shown at $e2e_tray_icon"
+}
+
+# e2e_icon_cells S ONE C A: the pixel specs of e2e_expect_pixels for the
+# frame corner of each cell of the tray icon, each given as "R G B".
+e2e_icon_cells() {
+  local x y w h
+  read -r x y w h <<<"$e2e_tray_icon"
+  echo "$x $y $1"
+  echo "$((x + w - 1)) $y $2"
+  echo "$x $((y + h - 1)) $3"
+  echo "$((x + w - 1)) $((y + h - 1)) $4"
+}
+
+# e2e_expect_tray_icon CHECK S ONE C A
+e2e_expect_tray_icon() {
+  local name=$1 cells=()
+  shift
+  mapfile -t cells < <(e2e_icon_cells "$@")
+  e2e_expect_pixels "$name" 40 "${cells[@]}"
+}
+
+# e2e_click_tray_icon BUTTON: a click with mouse button 1 (left) or 3 (right).
+e2e_click_tray_icon() {
+  local x y w h
+  read -r x y w h <<<"$e2e_tray_icon"
+  xdotool mousemove $((x + w / 2)) $((y + h / 2)) click "$1"
+}
+
+# e2e_open_menus: "LEFT TOP RIGHT BOTTOM" of each open popup menu, top-most first.
+e2e_open_menus() { e2e_probe menus | sed -n 's/^menu //p'; }
+
+e2e_menu_count() { e2e_open_menus | grep -c .; }
+
+e2e_foreground_class() { e2e_probe foreground | grep '^class '; }

@@ -1,15 +1,18 @@
 # Key translation of the fixture panel with the real hook library, typed on
 # the X keyboard into an ordinary window: Q becomes Ctrl+Z, also while it
 # repeats; W latches X down and up on its releases; F1, tablet button 1,
-# becomes Enter; events that carry our marker pass untranslated, unmarked
-# injected ones are translated like typed ones; when the host removes its
-# hooks, the X still latched goes up. The output reaches the window with the
-# marker; Wine reports left Ctrl as the generic Ctrl key.
+# becomes Enter; E (a record added to a copy of the panel) becomes
+# Shift+Left, the arrow with the extended flag of a typed arrow, which tells
+# it from numeric-pad 4, and the letters and modifiers without it; events that
+# carry our marker pass untranslated, unmarked injected ones are translated
+# like typed ones; when the host removes its hooks, the X still latched goes
+# up. The output reaches the window with the marker; Wine reports left Ctrl as
+# the generic Ctrl key.
 
 log=$(e2e_log_path qb-target)
 hostLog=$(e2e_log_path panel-host)
 e2e_launch_target "$log"
-e2e_launch_translating_panel "$hostLog"
+e2e_launch_translating_panel "$hostLog" "$(e2e_panel_with shift-left key=69,37,2)"
 e2e_activate QbTarget qb-target
 
 ctrlDown="WM_KEYDOWN vk=0x11 scan=0x1d $e2e_marked"
@@ -51,6 +54,12 @@ mark=$(e2e_log_mark "$log")
 e2e_key F1
 e2e_expect_lines_after "F1, tablet button 1, arrives as Enter" "$log" "$mark" . \
   "WM_KEYDOWN vk=0x0d scan=0x1c $e2e_marked" "WM_CHAR code=0x0d" "WM_KEYUP vk=0x0d scan=0x1c $e2e_marked"
+
+mark=$(e2e_log_mark "$log")
+e2e_key e
+e2e_expect_lines_after "E arrives as Shift and the extended Left arrow" "$log" "$mark" . \
+  "WM_KEYDOWN vk=0x10 scan=0x2a $e2e_marked" "WM_KEYDOWN vk=0x25 scan=0x4b $e2e_marked_extended" \
+  "WM_KEYUP vk=0x25 scan=0x4b $e2e_marked_extended" "WM_KEYUP vk=0x10 scan=0x2a $e2e_marked"
 
 mark=$(e2e_log_mark "$log")
 e2e_probe keys 0x51424B59 +0x51 -0x51 >/dev/null

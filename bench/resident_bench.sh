@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Figures of the real resident tool under Wine, in a private desktop session:
+# the CPU time it and the Wine server take while the tool sits idle, and the
+# time from a tap on a panel button to the key at the target next to the same
+# key typed straight with xdotool. Figures only; nothing passes or fails here.
+# Usage: bench/resident_bench.sh BUILD_DIR [IDLE_SECONDS] [TAPS]
+set -u
+build=$(cd "$1" && pwd) || exit 2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+export QB_BENCH_IDLE_SECONDS=${2:-60} QB_BENCH_TAPS=${3:-25}
+source "$here/../scripts/e2e-session.sh" "$build"
+export QB_E2E_DIST=$build/dist QB_E2E_TOOLS=$build/tests/e2e QB_E2E_SCENARIO=resident_bench
+export QB_E2E_WORK=$build/bench-work QB_E2E_SHOT=$build/bench-work/end.png
+rm -rf "$QB_E2E_WORK"
+mkdir -p "$QB_E2E_WORK"
+
+measure() {
+  source "$here/../tests/e2e/scenarios/helpers.sh"
+  trap e2e_finish EXIT
+  trap 'exit 130' HUP INT TERM
+  source "$here/resident_figures.sh"
+}
+
+qb_session_start "$QB_E2E_WORK/session.log" || { echo "no session (see $QB_E2E_WORK/session.log)"; exit 1; }
+qb_session_spawn measure
+qb_session_wait "$qb_spawned_pid"
+status=$?
+qb_session_stop
+exit $status

@@ -1,0 +1,511 @@
+#include "resident_tool.h"
+
+#include "fake_platform.h"
+#include "fake_resident_platform.h"
+#include "messages.h"
+#include "resource_ids.h"
+#include "test_files.h"
+#include "window_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr unsigned WmDestroy = 0x0002, WmActivate = 0x0006, WmClose = 0x0010, WmEndSession = 0x0016,
+                   WmActivateApp = 0x001C, WmMouseActivate = 0x0021, WmDisplayChange = 0x007E,
+                   WmRButtonUp = 0x0205, WmRButtonDown = 0x0204;
+
+WindowHandle Window(uintptr_t n) { return reinterpret_cast<WindowHandle>(n); }
+
+const WindowHandle MainWnd = Window(0x5000);
+const WindowHandle Notepad = Window(10);
+const WindowHandle Shell = Window(50);  // the notification area, in front after a click on it
+
+// The mouse message that caused an activation request, as WM_MOUSEACTIVATE packs it.
+intptr_t ActivatedBy(unsigned mouseMessage) { return static_cast<intptr_t>(mouseMessage << 16 | 1); }
+
+// The tool with its window created and the panel of Notepad's row in force:
+// a push button (Shift+A) at 0,0 and a toggle button (B) at 50,0, the panel at 10,20.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MakeTestFolder("panel");
+        WriteTestFile("panel\\p.pnl", "pos=10,20\r\nsize=100,50\r\nbtn=0,0,40,20,\"A\",8193,65,0,0,0,16,16\r\n"
+                                      "btn=50,0,40,20,\"B\",3,66,0,0,0,16,16\r\n");
+        WriteTestFile("panel\\q.pnl", "pos=30,40\r\nsize=80,30\r\n");
+        std::remove("qbdconf.ini");
+        std::remove("qbd.ini");
+        Tool.Settings.AddEntry("notepad.exe", "p.pnl", OrientBoth, PosUnset, PosUnset);
+        Resident.Owners = {{Notepad, {100, 1000}}};
+        Resident.ExeNames = {{1000, "notepad.exe"}};
+        Resident.OwnThread = 1;
+        Resident.WindowRect = Rect{10, 20, 110, 70};
+        ThePanel.Width = 0;
+        ThePanel.InputEnabled = 1;
+        Tool.Menu.Load(nullptr);
+        Send(WmCreate);
+        ThePanel.Window = MainWnd;
+        Tool.Selection.ApplySetting();
+        Os.Foreground = Notepad;
+        Timer();
+        Resident.Calls.clear();
+        Hooks.Calls.clear();
+    }
+
+    intptr_t Send(unsigned message, uintptr_t wParam = 0, intptr_t lParam = 0)
+    {
+        return Tool.Window.OnMessage(MainWnd, message, wParam, lParam);
+    }
+    void Timer() { Send(WmTimer, ForegroundTimer); }
+    void Cursor(int32_t x, int32_t y)
+    {
+        Resident.CursorX = x;
+        Resident.CursorY = y;
+    }
+    // A left press at screen x, y as the main window sees it: the activation
+    // request, then the press itself unless it was eaten.
+    intptr_t PressAt(int32_t x, int32_t y)
+    {
+        Cursor(x, y);
+        intptr_t answer = Send(WmMouseActivate, 0, ActivatedBy(WmLButtonDown));
+        if (answer == 3) Send(WmLButtonDown);
+        return answer;
+    }
+    // Both the engine and the main window see the release, as the window procedure passes it.
+    void Release(unsigned message = WmLButtonUp)
+    {
+        ThePanel.HandleMessage(MainWnd, message, 0, 0);
+        Send(message);
+    }
+    void MoveAt(uint32_t time, int32_t x, int32_t y)
+    {
+        Os.Now = time;
+        Cursor(x, y);
+        Send(WmMouseMove);
+    }
+    int CountOf(const std::vector<std::string>& calls, const std::string& call)
+    {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
+
+    FakePlatform Os;
+    FakeResidentPlatform Resident;
+    FakeToolHooks Hooks;
+    Panel ThePanel{Os};
+    KeyCodeTable KeyCodes;
+    ResidentTool Tool{Os, Resident, Hooks, ThePanel, KeyCodes};
+};
+
+TEST_F(MainWindowTest, CreationAddsTheTrayIconHooksAndTimerAndDestructionUndoesThem)
+{
+    FakePlatform os;
+    FakeResidentPlatform resident;
+    FakeToolHooks hooks;
+    std::vector<std::string> log;
+    resident.Log = hooks.Log = &log;
+    resident.OwnThread = 7;
+    Panel panel{os};
+    ResidentTool tool{os, resident, hooks, panel, KeyCodes};
+    tool.Settings.KeyDevEnable = 1;
+    tool.Settings.KeyDevBit = 2;
+    tool.Settings.KeyDevOnOff = 0;
+    tool.Settings.ClearTypeMode = CtReverse;
+    os.SetPhysicalKey(VkLShift, true);
+    tool.Window.OnMessage(MainWnd, WmCreate, 0, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"AddTrayIcon 0 1035 0 QBD 0.15", "ChangeTrayIcon 0 1", "SetHook",
+                                             "SetKeyDevMask 64 0"}));
+    EXPECT_EQ(tool.Selection.OwnThread, 7u);
+    EXPECT_EQ(os.Timers, (std::vector<FakePlatform::Timer>{{MainWnd, ForegroundTimer, 200}}));
+    EXPECT_EQ(resident.SmoothingSets, (std::vector<FakeResidentPlatform::SmoothingSet>{{SmoothingBgr, true}}));
+
+    tool.Selection.AttachedThread = 100;
+    log.clear();
+    tool.Window.OnMessage(MainWnd, WmDestroy, 0, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"FreeHook", "DeleteTrayIcon 0", "PostQuitMessage 0"}));
+    EXPECT_EQ(resident.Attachments, (std::vector<FakeResidentPlatform::Attachment>{{7, 100, false}}));
+    EXPECT_EQ(tool.Selection.AttachedThread, 0u);
+
+    // Hooks that could not be installed are not freed.
+    hooks.HookResult = 0;
+    tool.Window.OnMessage(MainWnd, WmCreate, 0, 0);
+    log.clear();
+    tool.Window.OnMessage(MainWnd, WmDestroy, 0, 0);
+    EXPECT_EQ(CountOf(log, "FreeHook"), 0);
+}
+
+TEST_F(MainWindowTest, ResultsOfTheMessageTable)
+{
+    struct {
+        unsigned Message;
+        uintptr_t WParam;
+        intptr_t LParam;
+        intptr_t Expected;
+    } cases[] = {
+        {WmActivate, 0, 0, 0},         {WmActivate, 1, 0, 0},        {WmActivateApp, 0, 0, 0},
+        {WmActivateApp, 1, 0, 0},      {WmTimer, ForegroundTimer, 0, 0}, {WmTimer, HoverTimer, 0, 0},
+        {WmLButtonDown, 0, 0, 0},      {WmLButtonUp, 0, 0, 0},       {MSG_DRAG_RELEASED, WmLButtonUp, 0, 0},
+        {WmMouseMove, 0, 0, -1},       {WmRButtonUp, 0, 0, -1},      {WmRButtonDown, 0, 0, -1},
+        {WmDisplayChange, 0, 0, -1},   {WmCommand, 99, 0, -1},       {MSG_TRAY, 0, WmMouseMove, -1},
+        {MSG_TRAY, 0, WmLButtonUp, 0}, {MSG_TRAY, 0, 0x0203, -1},    {WmEndSession, 0, 0, 0},
+        {WmPaint, 0, 0, -1},           {0x0400 + 77, 0, 0, -1},
+        {WmMouseActivate, 0, ActivatedBy(WmRButtonDown), 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Send(c.Message, c.WParam, c.LParam), c.Expected) << "message " << c.Message << " " << c.LParam;
+    }
+    EXPECT_TRUE(Os.Destroyed.empty());
+    EXPECT_EQ(Send(WmClose), 0);
+    EXPECT_EQ(Os.Destroyed, (std::vector<WindowHandle>{MainWnd}));
+    EXPECT_EQ(ThePanel.Window, nullptr);
+}
+
+TEST_F(MainWindowTest, TrayIconShowsHeldModifiersAndTheSettingEachTimerStep)
+{
+    struct {
+        std::vector<int> Keys;
+        int32_t Setting;
+        int32_t Index;
+    } cases[] = {
+        {{}, 0, 0},
+        {{VkLShift}, 0, 1},
+        {{VkLControl + 1}, 0, 2},
+        {{VkLShift, VkLControl}, 0, 3},
+        {{VkLMenu + 1}, 0, 4},
+        {{VkLShift + 1, VkLMenu}, 0, 5},
+        {{VkLShift, VkLControl, VkLMenu}, 0, 7},
+        {{}, 1, 8},
+        {{VkLShift, VkLControl}, 1, 11},
+        {{VkLMenu, VkLControl}, 1, 14},
+    };
+    for (const auto& c : cases) {
+        for (int vk : c.Keys) Os.SetPhysicalKey(vk, true);
+        Tool.Settings.ActiveSetting = c.Setting;
+        Timer();
+        EXPECT_EQ(Tool.Tray.TrayIconIndex, c.Index);
+        for (int vk : c.Keys) Os.SetPhysicalKey(vk, false);
+    }
+    // Only a change of the index changes the icon.
+    Resident.Calls.clear();
+    Tool.Settings.ActiveSetting = 0;
+    Timer();
+    Timer();
+    Os.SetPhysicalKey(VkLControl, true);
+    Timer();
+    Timer();
+    EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"ChangeTrayIcon 0 0", "ChangeTrayIcon 0 2"}));
+    EXPECT_EQ(TrayIconIndexFor(false, false, true, 1), 12);
+}
+
+TEST_F(MainWindowTest, PressOnAButtonSendsItsKeysPlaysTheSoundAndArmsTheReleaseNotice)
+{
+    Tool.Settings.ClickSound = "C:\\クリック.wav";
+    EXPECT_EQ(PressAt(15, 25), 4);
+    EXPECT_EQ(ThePanel.PressedIndex, 0);
+    EXPECT_TRUE(Os.KeyDown[VkLShift] && Os.KeyDown[65]);
+    EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"PlaySoundAsync C:\\クリック.wav"}));
+    EXPECT_EQ(Hooks.Calls, (std::vector<std::string>{"SetCap"}));
+    // The release anywhere comes back from the hook library.
+    Release(MSG_DRAG_RELEASED);
+    EXPECT_EQ(ThePanel.PressedIndex, -1);
+    EXPECT_FALSE(Os.KeyDown[VkLShift] || Os.KeyDown[65]);
+    EXPECT_FALSE(Tool.Drag.Dragging);
+}
+
+TEST_F(MainWindowTest, PressBesideTheButtonsIsDeliveredSilently)
+{
+    Tool.Settings.ClickSound = "click.wav";
+    struct {
+        int32_t X, Y;
+        intptr_t Cause;
+    } cases[] = {
+        {105, 65, ActivatedBy(WmLButtonDown)},  // beside the buttons
+        {15, 25, ActivatedBy(WmRButtonDown)},   // on a button, other mouse button
+        {15, 25, ActivatedBy(WmMouseMove)},
+    };
+    for (const auto& c : cases) {
+        Cursor(c.X, c.Y);
+        EXPECT_EQ(Send(WmMouseActivate, 0, c.Cause), 3);
+        EXPECT_EQ(ThePanel.PressedIndex, -1);
+    }
+    Tool.Settings.ClickSound.clear();
+    EXPECT_EQ(PressAt(15, 25), 4);
+    EXPECT_TRUE(Resident.Calls.empty());
+    EXPECT_EQ(Hooks.Calls, (std::vector<std::string>{"SetCap"}));
+    // Where the window cannot be placed, the press is not taken as a button.
+    Release();
+    Resident.WindowRectReadable = false;
+    EXPECT_EQ(PressAt(15, 25), 3);
+    EXPECT_EQ(ThePanel.PressedIndex, -1);
+}
+
+TEST_F(MainWindowTest, DragMovesThePanelInThrottledStepsAndStoresWhereItEnds)
+{
+    Os.Now = 1000;
+    EXPECT_EQ(PressAt(100, 60), 3);
+    ASSERT_TRUE(Tool.Drag.Dragging);
+    EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"SetCapture"}));
+    MoveAt(1051, 110, 65);
+    EXPECT_EQ(ThePanel.X, 20);
+    EXPECT_EQ(ThePanel.Y, 25);
+    MoveAt(1101, 130, 70);  // only 50 ms later: dropped
+    EXPECT_EQ(ThePanel.X, 20);
+    MoveAt(1102, 131, 71);
+    EXPECT_EQ(ThePanel.X, 41);
+    EXPECT_EQ(ThePanel.Y, 31);
+    Release();
+    EXPECT_FALSE(Tool.Drag.Dragging);
+    EXPECT_EQ(Resident.Calls.back(), "ReleaseCapture");
+    EXPECT_EQ(Tool.Settings.Entries[0].X, 41);
+    EXPECT_EQ(Tool.Settings.Entries[0].Y, 31);
+    EXPECT_EQ(Tool.Settings.SharedPos[0].X, 41);
+    // No drag without a press.
+    MoveAt(2000, 300, 300);
+    EXPECT_EQ(ThePanel.X, 41);
+}
+
+TEST_F(MainWindowTest, DragThrottleHoldsAcrossTheWrapOfTheMillisecondCounter)
+{
+    Tool.Drag.LastDragMove = UINT32_MAX - 20;
+    PressAt(100, 60);
+    MoveAt(10, 105, 60);  // 31 ms after, across the wrap
+    EXPECT_EQ(ThePanel.X, 10);
+    MoveAt(40, 106, 60);  // 61 ms after
+    EXPECT_EQ(ThePanel.X, 16);
+}
+
+TEST_F(MainWindowTest, NoDragWhenFixedOrOnAButtonAndNoneStoredWhenBrokenOff)
+{
+    Tool.Settings.Config[0] |= CfgFixPos;
+    PressAt(100, 60);
+    EXPECT_FALSE(Tool.Drag.Dragging);
+    Tool.Settings.Config[0] &= ~CfgFixPos;
+    // Setting 2's flag does not hold setting 1's panel.
+    Tool.Settings.Config[1] |= CfgFixPos;
+    PressAt(15, 25);  // a button: its press is not a drag
+    Send(WmLButtonDown);
+    EXPECT_FALSE(Tool.Drag.Dragging);
+    Release(MSG_DRAG_RELEASED);
+    int32_t stored = Tool.Settings.Entries[0].X;
+
+    for (auto deactivation : {std::make_pair(WmActivate, uintptr_t{0}), std::make_pair(WmActivateApp, uintptr_t{0})}) {
+        Os.Now += 100;
+        PressAt(100, 60);
+        ASSERT_TRUE(Tool.Drag.Dragging);
+        MoveAt(Os.Now + 100, 120, 60);
+        Send(deactivation.first, deactivation.second);
+        EXPECT_FALSE(Tool.Drag.Dragging);
+        EXPECT_EQ(Resident.Calls.back(), "ReleaseCapture");
+        EXPECT_NE(ThePanel.X, stored);
+        EXPECT_EQ(Tool.Settings.Entries[0].X, stored);
+    }
+    // Activation of the window itself does not end a drag.
+    PressAt(100, 60);
+    Send(WmActivate, 1);
+    Send(WmActivateApp, 1);
+    EXPECT_TRUE(Tool.Drag.Dragging);
+}
+
+TEST_F(MainWindowTest, TrayLeftClickStoresThePositionSwitchesTheSettingAndShowsByItsFlag)
+{
+    ThePanel.MoveBy(5, 0);
+    Tool.Settings.Config[1] = CfgKeyTrans;
+    Send(MSG_TRAY, TrayIconId, WmLButtonUp);
+    EXPECT_EQ(Tool.Settings.ActiveSetting, 1);
+    EXPECT_EQ(Tool.Settings.Entries[0].X, 15);
+    EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"ChangeTrayIcon 0 8"}));
+    EXPECT_FALSE(ThePanel.IsVisible());
+    EXPECT_EQ(Hooks.KeyOn, 1);
+    Tool.Settings.Config[0] = CfgShowPanel;
+    Send(MSG_TRAY, TrayIconId, WmLButtonUp);
+    EXPECT_EQ(Tool.Settings.ActiveSetting, 0);
+    EXPECT_TRUE(ThePanel.IsVisible());
+    EXPECT_EQ(ThePanel.X, 15);
+    EXPECT_EQ(Tool.Tray.TrayIconIndex, 0);
+    EXPECT_EQ(Hooks.KeyOn, 0);
+    // The application in front before the click gets the foreground back,
+    // also when a timer step saw the shell in front already.
+    Os.Foreground = Shell;
+    Timer();
+    Resident.Calls.clear();
+    Send(MSG_TRAY, TrayIconId, WmLButtonUp);
+    EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"ChangeTrayIcon 0 8", "SetForegroundWindow 10"}));
+    // While the configuration dialog is open the tray does nothing.
+    Tool.ConfigDialogWnd = Window(99);
+    Resident.Calls.clear();
+    Send(MSG_TRAY, TrayIconId, WmLButtonUp);
+    Send(MSG_TRAY, TrayIconId, WmRButtonUp);
+    EXPECT_EQ(Tool.Settings.ActiveSetting, 1);
+    EXPECT_TRUE(Resident.Calls.empty());
+}
+
+TEST_F(MainWindowTest, TrayRightClickOpensTheMenuWithCheckMarksAndGivesTheForegroundBack)
+{
+    Tool.Settings.Alpha = 127;
+    Tool.Settings.Config[0] = CfgShowPanel | CfgSharePos;
+    Tool.Settings.Config[1] = CfgKeyTrans | CfgFixPos | 0x100;
+    Cursor(900, 750);
+    Os.Foreground = MainWnd;  // the tool's own window never counts as the user's
+    Timer();
+    Os.Foreground = Shell;
+    Send(MSG_TRAY, TrayIconId, WmRButtonUp);
+    std::map<unsigned, bool> checks{
+        {IDM_OPACITY_100, false},      {IDM_OPACITY_75, false},       {IDM_OPACITY_50, true},
+        {IDM_OPACITY_25, false},       {IDM_SETTING1_SHOW, true},     {IDM_SETTING1_KEYTRANS, false},
+        {IDM_SETTING1_FIXPOS, false},  {IDM_SETTING1_SHAREPOS, true}, {IDM_SETTING2_SHOW, false},
+        {IDM_SETTING2_KEYTRANS, true}, {IDM_SETTING2_FIXPOS, true},   {IDM_SETTING2_SHAREPOS, false},
+    };
+    EXPECT_EQ(Resident.Checks, checks);
+    EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"SetForegroundWindow 20480", "TrackPopupMenu 900 750",
+                                                        "SetForegroundWindow 10"}));
+    EXPECT_EQ(Os.PostedMessages, (std::vector<FakePlatform::Posted>{{MainWnd, 0, 0, 0}}));
+    // An opacity off the menu's values checks none of them.
+    Tool.Settings.Alpha = 128;
+    Send(MSG_TRAY, TrayIconId, WmRButtonUp);
+    for (unsigned id : {IDM_OPACITY_100, IDM_OPACITY_75, IDM_OPACITY_50, IDM_OPACITY_25}) {
+        EXPECT_FALSE(Resident.Checks[id]);
+    }
+}
+
+// The configuration dialog as the user leaves it: cancelled after emptying the table.
+class CancelledDialog : public ConfigDialogRunner {
+public:
+    explicit CancelledDialog(ResidentTool& tool) : Tool(tool) {}
+    int RunConfigDialog() override
+    {
+        ++Runs;
+        PanelShownMeanwhile = Tool.ThePanel.IsVisible();
+        Tool.Settings.ClearEntries();
+        return -1;
+    }
+    ResidentTool& Tool;
+    int Runs = 0;
+    bool PanelShownMeanwhile = true;
+};
+
+TEST_F(MainWindowTest, PanelSettingsItemRunsTheConfigurationDialogOverAHiddenPanel)
+{
+    Send(WmCommand, IDM_PANEL_SETTINGS);  // no dialog given: nothing happens
+    EXPECT_TRUE(ThePanel.IsVisible());
+    CancelledDialog dialog(Tool);
+    Tool.ConfigDialog = &dialog;
+    Send(WmCommand, IDM_PANEL_SETTINGS);
+    EXPECT_EQ(dialog.Runs, 1);
+    EXPECT_FALSE(dialog.PanelShownMeanwhile);
+    EXPECT_EQ(Tool.Settings.Entries.size(), 1u);
+    EXPECT_TRUE(ThePanel.IsVisible());
+    EXPECT_EQ(Tool.Selection.LoadedPanelFile, "p.pnl");
+}
+
+TEST_F(MainWindowTest, OpacityCommandsApplyAtOnce)
+{
+    const std::pair<unsigned, int32_t> items[] = {
+        {IDM_OPACITY_50, 127}, {IDM_OPACITY_25, 63}, {IDM_OPACITY_75, 191}, {IDM_OPACITY_100, 255}};
+    for (const auto& item : items) {
+        Send(WmCommand, item.first);
+        EXPECT_EQ(Tool.Settings.Alpha, item.second);
+        EXPECT_EQ(ThePanel.Opacity, item.second);
+        EXPECT_EQ(Os.LayeredAlphas.back().Value, static_cast<uint32_t>(item.second));
+        EXPECT_EQ((Os.ExStyle & WsExLayered) != 0, item.second != 255);
+    }
+}
+
+TEST_F(MainWindowTest, FlagCommandsToggleTheirSettingsBitAndApplyIt)
+{
+    const struct {
+        unsigned Id;
+        int Setting;
+        uint32_t Bit;
+    } items[] = {
+        {IDM_SETTING1_SHOW, 0, CfgShowPanel}, {IDM_SETTING1_KEYTRANS, 0, CfgKeyTrans},
+        {IDM_SETTING1_FIXPOS, 0, CfgFixPos},  {IDM_SETTING1_SHAREPOS, 0, CfgSharePos},
+        {IDM_SETTING2_SHOW, 1, CfgShowPanel}, {IDM_SETTING2_KEYTRANS, 1, CfgKeyTrans},
+        {IDM_SETTING2_FIXPOS, 1, CfgFixPos},  {IDM_SETTING2_SHAREPOS, 1, CfgSharePos},
+    };
+    for (const auto& item : items) {
+        uint32_t before[2] = {Tool.Settings.Config[0], Tool.Settings.Config[1]};
+        Send(WmCommand, item.Id);
+        EXPECT_EQ(Tool.Settings.Config[item.Setting], before[item.Setting] ^ item.Bit) << item.Id;
+        EXPECT_EQ(Tool.Settings.Config[1 - item.Setting], before[1 - item.Setting]) << item.Id;
+        Send(WmCommand, item.Id);
+    }
+    // Applied at once to the active setting.
+    Send(WmCommand, IDM_SETTING1_SHOW);
+    EXPECT_FALSE(ThePanel.IsVisible());
+    Send(WmCommand, IDM_SETTING1_SHOW);
+    EXPECT_TRUE(ThePanel.IsVisible());
+    Send(WmCommand, IDM_SETTING1_KEYTRANS);
+    EXPECT_EQ(Hooks.KeyOn, 0);
+    // The item's id is the low word; anything else changes nothing.
+    uint32_t config[2] = {Tool.Settings.Config[0], Tool.Settings.Config[1]};
+    for (uintptr_t id : {uintptr_t{IDM_PANEL_SETTINGS}, uintptr_t{40002}, uintptr_t{0}}) Send(WmCommand, id);
+    Send(WmCommand, 0x10000 | IDM_SETTING2_SHOW);
+    EXPECT_EQ(Tool.Settings.Config[0], config[0]);
+    EXPECT_EQ(Tool.Settings.Config[1], config[1] ^ CfgShowPanel);
+    EXPECT_TRUE(Os.Destroyed.empty());
+    Send(WmCommand, IDM_EXIT);
+    EXPECT_EQ(Os.Destroyed, (std::vector<WindowHandle>{MainWnd}));
+}
+
+TEST_F(MainWindowTest, DisplayChangeRefreshesClearTypeThenSelectsAgain)
+{
+    Tool.Settings.ClearTypeMode = CtStandard;
+    Resident.Rotation = RotationUpsideDown;
+    Tool.Settings.AddEntry("notepad.exe", "q.pnl", OrientPortrait, PosUnset, PosUnset);
+    std::swap(Tool.Settings.Entries[0], Tool.Settings.Entries[1]);
+    Resident.ScreenWidth = 600;
+    Resident.ScreenHeight = 800;
+    Send(WmDisplayChange);
+    EXPECT_EQ(Resident.SmoothingSets.back(), (FakeResidentPlatform::SmoothingSet{SmoothingBgr, true}));
+    EXPECT_EQ(Tool.Selection.CurrentRow, 0);
+    EXPECT_EQ(Tool.Selection.LoadedPanelFile, "q.pnl");
+    // While the dialog is open the profile is left alone, and the selection with it.
+    Tool.ConfigDialogWnd = Window(99);
+    Resident.Rotation = RotationNormal;
+    Send(WmDisplayChange);
+    EXPECT_EQ(Resident.SmoothingSets.back(), (FakeResidentPlatform::SmoothingSet{SmoothingRgb, false}));
+}
+
+TEST_F(MainWindowTest, RightButtonUpOnThePanelStepsToTheNextRow)
+{
+    Tool.Settings.AddEntry("NOTEPAD.EXE", "q.pnl", OrientBoth, PosUnset, PosUnset);
+    Send(WmRButtonUp);
+    EXPECT_EQ(Tool.Selection.CurrentRow, 1);
+    Send(WmRButtonUp);
+    EXPECT_EQ(Tool.Selection.CurrentRow, 0);
+}
+
+TEST_F(MainWindowTest, SessionEndReleasesTogglesAndSavesBothFiles)
+{
+    PressAt(65, 25);  // the toggle
+    Release(MSG_DRAG_RELEASED);
+    ASSERT_TRUE(Os.KeyDown[66]);
+    Tool.Settings.Alpha = 63;
+    Send(WmEndSession, 0);
+    EXPECT_TRUE(Os.KeyDown[66]);
+    EXPECT_EQ(ReadTestFile("qbd.ini"), "");
+    Send(WmEndSession, 1);
+    EXPECT_FALSE(Os.KeyDown[66]);
+    EXPECT_NE(ReadTestFile("qbd.ini").find("alpha=63\r\n"), std::string::npos);
+    EXPECT_NE(ReadTestFile("qbdconf.ini").find("panel=\"notepad.exe\",\"p.pnl\",0,"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, ShellRestartAddsTheTrayIconAgainAsItWas)
+{
+    Tool.Window.TaskbarCreated = Resident.TaskbarCreated;
+    Tool.Settings.ActiveSetting = 1;
+    Timer();
+    Resident.Calls.clear();
+    EXPECT_EQ(Send(Resident.TaskbarCreated), 0);
+    EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"AddTrayIcon 0 1035 0 QBD 0.15", "ChangeTrayIcon 0 8"}));
+    // Before the message is registered no message stands for it.
+    Tool.Window.TaskbarCreated = 0;
+    Resident.Calls.clear();
+    Send(0);
+    EXPECT_TRUE(Resident.Calls.empty());
+}
+
+} // namespace

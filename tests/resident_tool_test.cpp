@@ -1,0 +1,142 @@
+#include "resident_tool.h"
+
+#include "fake_platform.h"
+#include "fake_resident_platform.h"
+#include "messages.h"
+#include "resource_ids.h"
+#include "test_files.h"
+#include "window_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned WmDestroy = 0x0002;
+
+void* const Instance = reinterpret_cast<void*>(0x400000);
+void* const Procedure = reinterpret_cast<void*>(0x401000);
+
+// The tool run from a program folder holding keycode.ini and both settings
+// files, with every platform and hook library call in one log. Its window
+// procedure is the engine's HandleMessage, then the main window's.
+class ResidentToolTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        WriteTestFile("keycode.ini", ReadTestFile(DataPath("keycode.ini")));
+        WriteTestFile("qbd.ini", "alpha=127\r\nconfig=0,1\r\nsharepos1=7,8\r\n");
+        WriteTestFile("qbdconf.ini", "tabkey=2,33\r\npanel=\"notepad.exe\",\"p.pnl\",0,40,50\r\n");
+        MakeTestFolder("panel");
+        WriteTestFile("panel\\p.pnl", "pos=10,20\r\nsize=100,50\r\nbtn=0,0,40,20,\"B\",3,66,0,0,0,16,16\r\n");
+        Resident.Log = Hooks.Log = &Log;
+        Os.WhileCreating = [this](WindowHandle window) { Dispatch(window, WmCreate); };
+    }
+    void TearDown() override
+    {
+        std::remove("qbd.ini");
+        std::remove("qbdconf.ini");
+    }
+
+    void Dispatch(WindowHandle window, unsigned message, uintptr_t wParam = 0, intptr_t lParam = 0)
+    {
+        if (ThePanel.HandleMessage(window, message, wParam, lParam) == -1) {
+            Tool.Window.OnMessage(window, message, wParam, lParam);
+        }
+    }
+    bool Logged(const std::string& call) const { return std::find(Log.begin(), Log.end(), call) != Log.end(); }
+    size_t PlaceOf(const std::string& call) const { return std::find(Log.begin(), Log.end(), call) - Log.begin(); }
+
+    std::vector<std::string> Log;
+    FakePlatform Os;
+    FakeResidentPlatform Resident;
+    FakeToolHooks Hooks;
+    Panel ThePanel{Os};
+    KeyCodeTable KeyCodes;
+    ResidentTool Tool{Os, Resident, Hooks, ThePanel, KeyCodes};
+};
+
+TEST_F(ResidentToolTest, EarlyEndsGiveTheirExitCodeAndEndTheTimerResolution)
+{
+    struct Case {
+        const char* Name;
+        void (*Break)(ResidentToolTest& test);
+        int ExitCode;
+        bool MenuLoaded;
+    };
+    const Case cases[] = {
+        {"another instance runs", [](ResidentToolTest& t) { t.Resident.MutexFree = false; }, -1, false},
+        {"no keycode.ini", [](ResidentToolTest&) { std::remove("keycode.ini"); }, -1, false},
+        {"class not registered", [](ResidentToolTest& t) { t.Os.RegisterSucceeds = false; }, -1, false},
+        {"menu not loaded", [](ResidentToolTest& t) { t.Resident.MenuLoads = false; }, -1, false},
+        {"window not created", [](ResidentToolTest& t) { t.Os.NextWindow = nullptr; }, -2, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Log.clear();
+        Os.RegisterSucceeds = true;
+        Os.NextWindow = reinterpret_cast<WindowHandle>(0x5000);
+        Resident.MutexFree = Resident.MenuLoads = true;
+        c.Break(*this);
+        std::remove("qbd.ini");
+        EXPECT_EQ(Tool.Run(Instance, Procedure), c.ExitCode) << c.Name;
+        EXPECT_EQ(Log.front(), "TimeBeginPeriod 1") << c.Name;
+        EXPECT_EQ(Log.back(), "TimeEndPeriod 1") << c.Name;
+        EXPECT_EQ(Logged("DestroyMenu"), c.MenuLoaded) << c.Name;
+        EXPECT_FALSE(Logged("RunMessageLoop")) << c.Name;
+        EXPECT_EQ(ReadTestFile("qbd.ini"), "") << c.Name;
+    }
+}
+
+TEST_F(ResidentToolTest, RunStartsInOrderAndSavesBothFilesAfterTheLoop)
+{
+    WindowHandle window = Os.NextWindow;
+    Resident.MessageLoop = [&] {
+        // Everything the window needs is in place before messages flow.
+        EXPECT_EQ(Resident.Calls.front(), "TimeBeginPeriod 1");
+        EXPECT_EQ(Resident.Calls[1], "CreateOwnedMutex QBTool");
+        EXPECT_EQ(Hooks.TabKeys[2], 33);
+        EXPECT_EQ(ThePanel.Opacity, 127);
+        EXPECT_NE(Os.ExStyle & WsExLayered, 0u);
+        EXPECT_EQ(Tool.ProgramFolder, Resident.CurrentDirectory);
+        EXPECT_EQ(Tool.Window.TaskbarCreated, Resident.TaskbarCreated);
+        EXPECT_LT(PlaceOf("SetTabKey"), PlaceOf("LoadTrayIcons"));
+        EXPECT_LT(PlaceOf("LoadTrayIcons"), PlaceOf("LoadToolMenu"));
+        EXPECT_LT(PlaceOf("LoadToolMenu"), PlaceOf("AddTrayIcon 0 1035 0 QBD 0.15"));
+        EXPECT_LT(PlaceOf("SetHook"), PlaceOf("RunMessageLoop"));
+        EXPECT_EQ(ThePanel.InputEnabled, 1);
+        EXPECT_FALSE(ThePanel.IsVisible());
+        EXPECT_EQ(Os.Shows.back(), (FakePlatform::Shown{window, false}));
+        EXPECT_EQ(Hooks.KeyOn, 0);
+        EXPECT_EQ(Tool.Settings.SharedPos[0].X, 7);
+        EXPECT_EQ(Tool.Settings.Entries.size(), 1u);
+
+        // A panel comes with the first timer step; a toggle is latched, and "終了".
+        Resident.Owners = {{reinterpret_cast<WindowHandle>(10), {100, 1000}}};
+        Resident.ExeNames = {{1000, "notepad.exe"}};
+        Os.Foreground = reinterpret_cast<WindowHandle>(10);
+        Dispatch(window, WmTimer, ForegroundTimer);
+        EXPECT_TRUE(ThePanel.IsVisible());
+        EXPECT_EQ(ThePanel.X, 40);
+        ThePanel.PressButton(0);
+        ThePanel.PenUp();
+        ASSERT_TRUE(Os.KeyDown[66]);
+        Dispatch(window, MSG_TRAY, 0, WmLButtonUp);
+        Dispatch(window, WmCommand, IDM_EXIT);
+        EXPECT_EQ(Os.Destroyed, (std::vector<WindowHandle>{window}));
+        Dispatch(window, WmDestroy);
+        EXPECT_EQ(Log.back(), "PostQuitMessage 0");
+        EXPECT_EQ(ReadTestFile("qbd.ini"), "alpha=127\r\nconfig=0,1\r\nsharepos1=7,8\r\n");
+    };
+    EXPECT_EQ(Tool.Run(Instance, Procedure), 0);
+    EXPECT_FALSE(Os.KeyDown[66]);
+    EXPECT_EQ(ReadTestFile("qbd.ini"), "sharepos1=40,50\r\nsharepos2=0,0\r\nalpha=127\r\nconfig=0,1\r\nconfig=1,0\r\n");
+    EXPECT_EQ(ReadTestFile("qbdconf.ini").substr(0, 22), "cleartype=0,1\r\nkeydev=");
+    EXPECT_NE(ReadTestFile("qbdconf.ini").find("tabkey=2,33\r\n"), std::string::npos);
+    EXPECT_NE(ReadTestFile("qbdconf.ini").find("panel=\"notepad.exe\",\"p.pnl\",0,40,50\r\n"), std::string::npos);
+    std::vector<std::string> ending(Log.end() - 3, Log.end());
+    EXPECT_EQ(ending, (std::vector<std::string>{"PostQuitMessage 0", "DestroyMenu", "TimeEndPeriod 1"}));
+}
+
+} // namespace
