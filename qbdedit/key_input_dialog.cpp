@@ -1,8 +1,8 @@
 #include "key_input_dialog.h"
 
+#include "editor_ids.h"
 #include "messages.h"
 #include "qbedll.h"
-#include "resource_ids.h"
 
 static int CaptureInstalled;
 

@@ -1,39 +1,43 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "key_code_table.h"
-#include "panel.h"
+#include "main_dialog.h"
+#include "preview_window.h"
+#include "program_objects.h"
+#include "win32_editor_platform.h"
 #include "win32_platform.h"
 
 // The program-wide objects, in the order they must be constructed.
 Win32Platform ThePlatform;
 Panel ThePanel(ThePlatform);
 KeyCodeTable TheKeyCodes;
+Win32EditorPlatform TheEditorPlatform;
+Editor TheEditor(ThePanel, TheEditorPlatform);
+HINSTANCE TheInstance;
+HWND MainDialog;
 
-// The editor works in its own folder, wherever it was started from.
-static bool EnterProgramFolder()
+// A path that fills the whole buffer may have been cut.
+static int EnterProgramFolder()
 {
-    char path[MAX_PATH + 1] = {};
-    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return false;
-    char* lastSeparator = nullptr;
-    for (char* p = path; *p != '\0'; p = CharNextA(p)) {
-        if (*p == '\\') lastSeparator = p;
-    }
-    if (lastSeparator == nullptr) return false;
-    lastSeparator[1] = '\0';
-    return SetCurrentDirectoryA(path) != 0;
+    char path[MAX_PATH] = {};
+    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+    if (length == 0 || length >= sizeof path) return -1;
+    return TheEditor.EnterProgramFolder(path);
 }
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
 {
     HANDLE mutex = CreateMutexA(nullptr, TRUE, "QBDEditMetex");
     if (mutex == nullptr || GetLastError() == ERROR_ALREADY_EXISTS) return -1;
-    if (!EnterProgramFolder()) return -1;
+    if (EnterProgramFolder() != 0) return -1;
+    TheInstance = instance;
     InitCommonControls();
     if (TheKeyCodes.LoadKeyCodes("keycode.ini") != 0) {
         MessageBoxA(nullptr, "キーコードの読み込みに失敗しました", nullptr, MB_OK);
         return -1;
     }
+    if (ThePanel.RegisterPanelClass(instance, reinterpret_cast<void*>(PreviewWndProc)) != 0) return -1;
+    TheEditor.OpenCommandLine(commandLine);
+    RunMainDialog();
     return 0;
 }

@@ -4,7 +4,7 @@
 // decimal or 0x-prefixed hexadecimal. Exit code 0 on success, 1 when the window
 // is not found or the wait times out, 2 on a usage error.
 #include <windows.h>
-#include <shellapi.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,17 +22,22 @@ constexpr char Usage[] =
     "                                    pixels; xwindow is Wine's X window of it, or 0)\n"
     "  wait exists|visible|foreground CLASS TITLE MS\n"
     "  foreground                        handle, class and title of the foreground window\n"
-    "  text CLASS TITLE                  the text of the window's edit control, one line per line\n"
-    "  menus                             the rectangle of each open popup menu, top-most first\n"
-    "  untray CLASS TITLE ID             the window's tray icon ID taken away, as a restarted shell has\n"
-    "  broadcast NAME                    the registered message NAME posted to every top-level window\n"
     "  workarea                          the work area rectangle\n"
     "  post CLASS TITLE MESSAGE WPARAM LPARAM\n"
     "  click X Y                         left click at screen pixels, through SendInput\n"
     "  down X Y                          the pointer to X Y, then the left button pressed\n"
     "  up X Y                            the pointer to X Y, then the left button released\n"
     "  keys EXTRA EVENT...               key events through SendInput in one batch, each +VK\n"
-    "                                    (press) or -VK (release), EXTRA as their extra info\n";
+    "                                    (press) or -VK (release), EXTRA as their extra info\n"
+    "  item CLASS TITLE ID               a dialog control's handle, class, text, rect, checked,\n"
+    "                                    enabled, visible\n"
+    "  textwindow TEXT                   the top-level window showing a control with TEXT:\n"
+    "                                    handle, class, title, owner\n"
+    "  rows CLASS TITLE ID               a list view's rows: \"row INDEX SELECTED LEFT TOP RIGHT\n"
+    "                                    BOTTOM TEXT|TEXT...\" (rectangles in screen pixels)\n"
+    "  combo CLASS TITLE ID [TOP]        a combo box's entries \"entry TEXT\" in order, \"dropped 0|1\"\n"
+    "                                    and its drop-down list \"list LEFT TOP RIGHT BOTTOM\n"
+    "                                    ITEMHEIGHT TOPINDEX\", first scrolled to entry TOP if given\n";
 
 constexpr int ExitOk = 0;
 constexpr int ExitNotFound = 1;
@@ -113,14 +118,6 @@ int RunInfo(char** args, int)
     std::printf("exstyle 0x%08lx\n", static_cast<unsigned long>(exStyle));
     std::printf("topmost %d\n", (exStyle & WS_EX_TOPMOST) != 0 ? 1 : 0);
     std::printf("visible %d\n", IsWindowVisible(window) ? 1 : 0);
-    BYTE alpha = 0;
-    DWORD layeredFlags = 0;
-    if ((exStyle & WS_EX_LAYERED) != 0 && GetLayeredWindowAttributes(window, nullptr, &alpha, &layeredFlags) &&
-        (layeredFlags & LWA_ALPHA) != 0) {
-        std::printf("alpha %u\n", alpha);
-    } else {
-        std::printf("alpha -\n");
-    }
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
     std::printf("pid %lu\n", static_cast<unsigned long>(processId));
@@ -177,64 +174,6 @@ int RunForeground(char**, int)
     if (window == nullptr) return ExitNotFound;
     PrintNameAndTitle(window);
     return ExitOk;
-}
-
-// What the user sees in an editor window such as Notepad: its edit control's
-// text, asked for across processes with WM_GETTEXT.
-int RunText(char** args, int)
-{
-    HWND window = FindTarget(args[0], args[1]);
-    HWND edit = window != nullptr ? FindWindowExA(window, nullptr, "Edit", nullptr) : nullptr;
-    if (edit == nullptr) return ExitNotFound;
-    LRESULT length = SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0);
-    std::vector<char> text(static_cast<size_t>(length) + 1);
-    SendMessageA(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-    const char* line = text.data();
-    for (;;) {
-        const char* end = std::strstr(line, "\r\n");
-        std::string part = end != nullptr ? std::string(line, end) : std::string(line);
-        PrintText("line", part.c_str());
-        if (end == nullptr) break;
-        line = end + 2;
-    }
-    return ExitOk;
-}
-
-BOOL CALLBACK PrintMenuWindow(HWND window, LPARAM)
-{
-    char name[16] = {};
-    GetClassNameA(window, name, sizeof name);
-    RECT rect = {};
-    if (std::strcmp(name, "#32768") == 0 && IsWindowVisible(window) && GetWindowRect(window, &rect)) {
-        PrintRect("menu", rect);
-    }
-    return TRUE;
-}
-
-int RunMenus(char**, int)
-{
-    EnumWindows(PrintMenuWindow, 0);
-    return ExitOk;
-}
-
-int RunUntray(char** args, int)
-{
-    long long id = 0;
-    if (ParseNumber(args[2], &id) != 0) return ExitUsage;
-    HWND window = FindTarget(args[0], args[1]);
-    if (window == nullptr) return ExitNotFound;
-    NOTIFYICONDATAA data = {};
-    data.cbSize = sizeof data;
-    data.hWnd = window;
-    data.uID = static_cast<UINT>(id);
-    return Shell_NotifyIconA(NIM_DELETE, &data) ? ExitOk : ExitNotFound;
-}
-
-int RunBroadcast(char** args, int)
-{
-    UINT message = RegisterWindowMessageA(args[0]);
-    if (message == 0) return ExitNotFound;
-    return PostMessageA(HWND_BROADCAST, message, 0, 0) ? ExitOk : ExitNotFound;
 }
 
 int RunWorkArea(char**, int)
@@ -334,6 +273,223 @@ int RunKeys(char** args, int count)
     return sent == inputs.size() ? ExitOk : ExitNotFound;
 }
 
+// GetWindowText does not ask a control of another process for its text.
+void ControlText(HWND control, char* text, int size)
+{
+    text[0] = '\0';
+    SendMessageA(control, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(text));
+}
+
+int RunItem(char** args, int)
+{
+    long long id = 0;
+    if (ParseNumber(args[2], &id) != 0) return ExitUsage;
+    HWND dialog = FindTarget(args[0], args[1]);
+    HWND item = dialog != nullptr ? GetDlgItem(dialog, static_cast<int>(id)) : nullptr;
+    if (item == nullptr) return ExitNotFound;
+    PrintHandle(item);
+    char text[512] = {};
+    GetClassNameA(item, text, sizeof text);
+    PrintText("class", text);
+    ControlText(item, text, sizeof text);
+    PrintText("text", text);
+    RECT rect = {};
+    GetWindowRect(item, &rect);
+    PrintRect("rect", rect);
+    std::printf("checked %d\n", static_cast<int>(SendMessageA(item, BM_GETCHECK, 0, 0)));
+    std::printf("enabled %d\n", IsWindowEnabled(item) ? 1 : 0);
+    std::printf("visible %d\n", IsWindowVisible(item) ? 1 : 0);
+    return ExitOk;
+}
+
+struct TextSearch {
+    const char* Text;
+    HWND Found;
+};
+
+BOOL CALLBACK MatchChildText(HWND child, LPARAM search)
+{
+    TextSearch* wanted = reinterpret_cast<TextSearch*>(search);
+    char text[512];
+    ControlText(child, text, sizeof text);
+    if (std::strcmp(text, wanted->Text) != 0) return TRUE;
+    wanted->Found = child;
+    return FALSE;
+}
+
+BOOL CALLBACK MatchWindowText(HWND window, LPARAM search)
+{
+    TextSearch* wanted = reinterpret_cast<TextSearch*>(search);
+    HWND before = wanted->Found;
+    EnumChildWindows(window, MatchChildText, search);
+    if (wanted->Found == before) return TRUE;
+    wanted->Found = window;
+    return FALSE;
+}
+
+int RunTextWindow(char** args, int)
+{
+    TextSearch search{args[0], nullptr};
+    EnumWindows(MatchWindowText, reinterpret_cast<LPARAM>(&search));
+    if (search.Found == nullptr) return ExitNotFound;
+    PrintHandle(search.Found);
+    PrintNameAndTitle(search.Found);
+    std::printf("owner 0x%08lx\n",
+                static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(GetWindow(search.Found, GW_OWNER))));
+    return ExitOk;
+}
+
+// Memory in the process that owns a window, for the control messages whose
+// pointers the system does not carry from one process to another.
+class RemoteBuffer {
+public:
+    RemoteBuffer(HWND window, size_t size) : Size(size)
+    {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        Process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+        if (Process != nullptr) Address = VirtualAllocEx(Process, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+    }
+    ~RemoteBuffer()
+    {
+        if (Address != nullptr) VirtualFreeEx(Process, Address, 0, MEM_RELEASE);
+        if (Process != nullptr) CloseHandle(Process);
+    }
+    RemoteBuffer(const RemoteBuffer&) = delete;
+    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+
+    bool Usable() const { return Address != nullptr; }
+    char* At(size_t offset) const { return static_cast<char*>(Address) + offset; }
+    bool Write(size_t offset, const void* data, size_t size) const
+    {
+        return offset + size <= Size && WriteProcessMemory(Process, At(offset), data, size, nullptr);
+    }
+    bool Read(size_t offset, void* data, size_t size) const
+    {
+        return offset + size <= Size && ReadProcessMemory(Process, At(offset), data, size, nullptr);
+    }
+
+private:
+    HANDLE Process = nullptr;
+    void* Address = nullptr;
+    size_t Size;
+};
+
+constexpr size_t RemoteTextBytes = 512;
+
+HWND FindItem(char** args)
+{
+    long long id = 0;
+    if (ParseNumber(args[2], &id) != 0) return nullptr;
+    HWND dialog = FindTarget(args[0], args[1]);
+    return dialog != nullptr ? GetDlgItem(dialog, static_cast<int>(id)) : nullptr;
+}
+
+// One cell of a list view, through memory of the list's process.
+void ListCellText(HWND list, const RemoteBuffer& remote, int row, int column, char* text)
+{
+    LVITEMA item = {};
+    item.iSubItem = column;
+    item.pszText = remote.At(sizeof item);
+    item.cchTextMax = static_cast<int>(RemoteTextBytes);
+    text[0] = '\0';
+    if (!remote.Write(0, &item, sizeof item)) return;
+    SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote.At(0)));
+    remote.Read(sizeof item, text, RemoteTextBytes);
+    text[RemoteTextBytes - 1] = '\0';
+}
+
+RECT ListRowRect(HWND list, const RemoteBuffer& remote, int row)
+{
+    RECT rect = {};
+    rect.left = LVIR_BOUNDS;
+    if (remote.Write(0, &rect, sizeof rect) &&
+        SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote.At(0)))) {
+        remote.Read(0, &rect, sizeof rect);
+    }
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+int RunRows(char** args, int)
+{
+    HWND list = FindItem(args);
+    if (list == nullptr) return ExitNotFound;
+    RemoteBuffer remote(list, sizeof(LVITEMA) + RemoteTextBytes);
+    if (!remote.Usable()) return ExitNotFound;
+    HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
+    int columns = header != nullptr ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 1;
+    int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    std::printf("rows %d\n", rows);
+    for (int row = 0; row < rows; ++row) {
+        std::string texts;
+        char text[RemoteTextBytes];
+        for (int column = 0; column < columns; ++column) {
+            ListCellText(list, remote, row, column, text);
+            if (column > 0) texts += '|';
+            texts += text;
+        }
+        bool selected = SendMessageA(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED) != 0;
+        RECT rect = ListRowRect(list, remote, row);
+        char label[96];
+        std::snprintf(label, sizeof label, "row %d %d %ld %ld %ld %ld", row, selected ? 1 : 0, rect.left, rect.top,
+                      rect.right, rect.bottom);
+        PrintText(label, texts.c_str());
+    }
+    return ExitOk;
+}
+
+BOOL CALLBACK MatchDroppedList(HWND window, LPARAM found)
+{
+    char name[16] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (std::strcmp(name, "ComboLBox") != 0 || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+HWND DroppedComboList()
+{
+    HWND found = nullptr;
+    EnumWindows(MatchDroppedList, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// The system carries the combo box messages' texts and structures across
+// processes itself (unlike the list view's). Wine 8 answers CB_GETLBTEXT
+// from another process in UTF-16 even to the ANSI call, so the text is asked
+// for in UTF-16 and turned into the code page here.
+int RunCombo(char** args, int argCount)
+{
+    HWND combo = FindItem(args);
+    if (combo == nullptr) return ExitNotFound;
+    int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    for (int index = 0; index < count; ++index) {
+        wchar_t wide[RemoteTextBytes] = {};
+        char text[RemoteTextBytes * 2] = {};
+        if (SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0) < static_cast<LRESULT>(RemoteTextBytes)) {
+            SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide));
+            WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text - 1, nullptr, nullptr);
+        }
+        PrintText("entry", text);
+    }
+    std::printf("dropped %d\n", SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0) ? 1 : 0);
+    // GetComboBoxInfo fails across processes under Wine; the dropped list is
+    // the one visible list window of its kind.
+    HWND list = DroppedComboList();
+    if (list == nullptr) return ExitOk;
+    long long topEntry = 0;
+    if (argCount == 4 && ParseNumber(args[3], &topEntry) == 0) {
+        SendMessageA(list, LB_SETTOPINDEX, static_cast<WPARAM>(topEntry), 0);
+    }
+    RECT rect = {};
+    GetWindowRect(list, &rect);
+    std::printf("list %ld %ld %ld %ld %ld %ld\n", rect.left, rect.top, rect.right, rect.bottom,
+                static_cast<long>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0)),
+                static_cast<long>(SendMessageA(list, LB_GETTOPINDEX, 0, 0)));
+    return ExitOk;
+}
+
 struct Command {
     const char* Name;
     int MinArgs;
@@ -348,16 +504,16 @@ const Command Commands[] = {
     {"info", 2, 2, RunInfo},
     {"wait", 4, 4, RunWait},
     {"foreground", 0, 0, RunForeground},
-    {"text", 2, 2, RunText},
-    {"menus", 0, 0, RunMenus},
-    {"untray", 3, 3, RunUntray},
-    {"broadcast", 1, 1, RunBroadcast},
     {"workarea", 0, 0, RunWorkArea},
     {"post", 5, 5, RunPost},
     {"click", 2, 2, RunClick},
     {"down", 2, 2, RunDown},
     {"up", 2, 2, RunUp},
     {"keys", 2, AnyCount, RunKeys},
+    {"item", 3, 3, RunItem},
+    {"textwindow", 1, 1, RunTextWindow},
+    {"rows", 3, 3, RunRows},
+    {"combo", 3, 4, RunCombo},
 };
 
 } // namespace

@@ -1,17 +1,13 @@
 #!/usr/bin/env bash
-# Both programs read keycode.ini from the folder they take as their program
-# folder; the resident tool ends with -1 when the file is missing. (Its
-# normal run is an end-to-end scenario.)
+# The resident tool reads keycode.ini from the folder it is started in and
+# ends with -1 when the file is missing. (The normal runs of both programs
+# are end-to-end scenarios.)
 # Usage: startup_test.sh DIST_DIR
 set -u
 dist=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-
-# The editor finds its folder from its own path, wherever it is started.
-(cd "$work" && wine "$(winepath -w "$dist/qbdedit.exe")"); code=$?
-[ "$code" -eq 0 ] || fail "qbdedit.exe started elsewhere ended with $code"
 
 cp "$dist"/*.exe "$dist"/*.dll "$work"/
 (cd "$work" && wine quillboard.exe); code=$?

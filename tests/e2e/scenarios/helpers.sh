@@ -281,14 +281,18 @@ e2e_arm_key_capture() {
   e2e_expect_line "the key capture is armed" "$1" "$(printf 'captured vk=0x00 flags=0x%02x' "$e2e_capture_arms")"
 }
 
+# Commands that undo what a scenario changed outside its folder, run at its end.
+e2e_undo=()
+
 # The scenario shell's exit: the final screenshot, then its programs end.
 # A scenario passes when it made checks and none failed.
 e2e_finish() {
-  local status=$?
+  local status=$? undo
   import -display "$DISPLAY" -window root "$QB_E2E_SHOT" 2>/dev/null || echo "note: no screenshot $QB_E2E_SHOT"
   local hook
   for hook in "${e2e_finish_hooks[@]}"; do "$hook"; done
   qb_session_end_programs
+  for undo in "${e2e_undo[@]}"; do eval "$undo"; done
   [ "$e2e_checks" -gt 0 ] || { echo "FAIL $QB_E2E_SCENARIO made no checks"; status=1; }
   [ "$e2e_failures" -eq 0 ] || status=1
   exit "$status"
@@ -572,3 +576,142 @@ e2e_open_menus() { e2e_probe menus | sed -n 's/^menu //p'; }
 e2e_menu_count() { e2e_open_menus | grep -c .; }
 
 e2e_foreground_class() { e2e_probe foreground | grep '^class '; }
+
+# e2e_probe_text TEXT: TEXT as qb_probe prints it: code page 932, with every
+# byte outside printable ASCII (and the backslash) as \xHH.
+e2e_probe_text() {
+  printf '%s' "$1" | iconv -f UTF-8 -t CP932 | od -An -v -tx1 | tr -s ' \n' '\n\n' | sed '/^$/d' |
+    while read -r byte; do
+      if [ $((16#$byte)) -ge 32 ] && [ $((16#$byte)) -lt 127 ] && [ "$byte" != 5c ]; then
+        printf "\\x$byte"
+      else
+        printf '\\x%s' "$byte"
+      fi
+    done
+}
+
+# e2e_text_of PROBE_TEXT: the text that qb_probe printed, back in UTF-8.
+e2e_text_of() { printf '%b' "$1" | iconv -f CP932 -t UTF-8; }
+
+# e2e_item_field FIELD CLASS TITLE ID: one line of "qb_probe item", e.g.
+# "title" gives a dialog control's text, "checked" 1 or 0.
+e2e_item_field() {
+  e2e_probe item "$2" "$3" "$4" | sed -n "s/^$1 //p"
+}
+
+# The editor's dialogs are of the system's dialog class.
+e2e_dialog_class='#32770'
+
+# e2e_item_centre CLASS TITLE ID: "X Y", the middle of a dialog control in
+# screen pixels.
+e2e_item_centre() {
+  local left top right bottom
+  read -r left top right bottom <<<"$(e2e_item_field rect "$@")"
+  [ -n "$bottom" ] && echo "$(((left + right) / 2)) $(((top + bottom) / 2))"
+}
+
+# e2e_click_item CLASS TITLE ID: a left click in the middle of the control.
+e2e_click_item() {
+  local centre
+  centre=$(e2e_item_centre "$@") || return 1
+  [ -n "$centre" ] || e2e_abort "control $3 of $2 is there"
+  e2e_click $centre
+}
+
+# e2e_retype CLASS TITLE ID TEXT: as a user does it: a click into the box,
+# its text deleted from the end key by key, then TEXT typed.
+e2e_retype() {
+  local old count keys=()
+  old=$(e2e_item_field text "$1" "$2" "$3")
+  e2e_click_item "$1" "$2" "$3"
+  e2e_key End
+  for ((count = 0; count < ${#old}; count++)); do keys+=(BackSpace); done
+  [ ${#keys[@]} -eq 0 ] || e2e_key "${keys[@]}"
+  [ -z "$4" ] || e2e_type "$4"
+}
+
+# e2e_expect_item CHECK FIELD CLASS TITLE ID EXPECTED: waits until the
+# control's FIELD (text, checked, rect ...) is EXPECTED.
+e2e_expect_item() {
+  e2e_expect_output "$1" "$6" e2e_item_field "$2" "$3" "$4" "$5"
+}
+
+# e2e_expect_message TEXT: waits for a message box showing TEXT; its title
+# goes to e2e_message_title, its owner's handle to e2e_message_owner.
+e2e_expect_message() {
+  local answer name="the message \"$1\" is shown"
+  if qb_poll "$e2e_timeout_ms" e2e_probe textwindow "$1" >/dev/null; then
+    answer=$(e2e_probe textwindow "$1")
+    e2e_message_title=$(sed -n 's/^title //p' <<<"$answer")
+    e2e_message_owner=$(sed -n 's/^owner //p' <<<"$answer")
+    e2e_ok "$name"
+  else
+    e2e_abort "$name" "not after $e2e_timeout_ms ms"
+  fi
+}
+
+# e2e_dismiss_message [SHOT]: a click on the OK button of the message box last
+# seen; with SHOT, the message is first shot as SHOT.png.
+e2e_dismiss_message() {
+  local title
+  [ $# -eq 0 ] || e2e_shot "$1"
+  title=$(e2e_text_of "$e2e_message_title")
+  e2e_click_item "$e2e_dialog_class" "$title" 1
+  qb_poll "$e2e_timeout_ms" e2e_window_gone "$e2e_dialog_class" "$title" || e2e_fail "the message box closes"
+}
+
+e2e_window_gone() { ! e2e_probe find "$1" "$2" >/dev/null; }
+
+# e2e_editor_title FILE: the editor's caption for a document FILE, or for an
+# untitled one without FILE.
+e2e_editor_title() { if [ $# -eq 0 ]; then echo QBDEdit; else echo "QBDEdit - $1"; fi; }
+
+# e2e_launch_editor TITLE [ARG...]: the editor started in the program folder,
+# waited for until its main dialog shows TITLE.
+e2e_launch_editor() {
+  local title=$1
+  shift
+  e2e_launch "$e2e_dialog_class" "$title" qbdedit.exe "$@"
+}
+
+# e2e_expect_exit CHECK CODE: the program last started ends with CODE.
+e2e_expect_exit() {
+  if ! qb_poll "$e2e_timeout_ms" e2e_launched_ended; then
+    e2e_fail "$1" "still running after $e2e_timeout_ms ms"
+    return
+  fi
+  qb_session_wait "$e2e_launched_pid"
+  e2e_check_equal "$1" "$2" "$?"
+}
+
+# e2e_shot NAME: a screenshot of the screen now, as NAME.png beside the
+# scenarios' final ones.
+e2e_shot() { e2e_screenshot "$(dirname "$QB_E2E_SHOT")/$1.png" >/dev/null; }
+
+# e2e_choose_file DIALOG_TITLE PATH [SHOT]: types PATH into the open or save
+# dialog of that title, as a user does, and waits until the dialog is gone;
+# with SHOT, the dialog is first shot as SHOT.png.
+e2e_choose_file() {
+  e2e_expect_window visible "$e2e_dialog_class" "$1"
+  [ $# -lt 3 ] || e2e_shot "$3"
+  e2e_type "$2"
+  e2e_key Return
+  qb_poll "$e2e_timeout_ms" e2e_window_gone "$e2e_dialog_class" "$1" ||
+    e2e_fail "the dialog $1 closes" "see $(e2e_screenshot)"
+}
+
+e2e_writable() { touch "$1/.probe" 2>/dev/null && rm -f "$1/.probe"; }
+
+# e2e_make_unwritable FOLDER: no file can be created in FOLDER any more, for
+# the superuser too (made immutable then), until e2e_make_writable.
+e2e_make_unwritable() {
+  chmod a-w "$1"
+  e2e_writable "$1" && chattr +i "$1" 2>/dev/null
+  e2e_undo+=("e2e_make_writable '$1'")
+  ! e2e_writable "$1" || e2e_abort "$1 can be made unwritable"
+}
+
+e2e_make_writable() {
+  chattr -i "$1" 2>/dev/null
+  chmod u+w "$1"
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The editor's main dialog, modal, without owner; returns when it is closed.
+void RunMainDialog();

@@ -1,4 +1,0 @@
-#pragma once
-
-#define IDI_PROGRAM 104
-#define IDD_KEY_INPUT 115

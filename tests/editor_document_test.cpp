@@ -1,0 +1,214 @@
+#include "editor.h"
+
+#include "fake_editor_platform.h"
+#include "fake_platform.h"
+#include "editor_ids.h"
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Message = FakeEditorPlatform::Message;
+
+const char ProgramFolder[] = "C:\\Program Files\\qb\\";
+const char PanelBytes[] = "pos=11,22\r\nsize=300,40\r\n";
+
+class EditorDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(TheEditor.EnterProgramFolder("C:\\Program Files\\qb\\qbdedit.exe"), 0);
+        WriteTestFile("document.pnl", PanelBytes);
+        std::remove("saved.pnl");
+    }
+
+    // The panel moved away from its defaults, so that a reset shows.
+    void EditPanel()
+    {
+        ThePanel.X = 5;
+        ThePanel.AddButton("b");
+    }
+
+    void ExpectUntitledDefault()
+    {
+        EXPECT_EQ(TheEditor.DocumentPath, "");
+        EXPECT_EQ(ThePanel.X, 0);
+        EXPECT_EQ(ThePanel.Width, 64);
+        EXPECT_TRUE(ThePanel.Buttons.empty());
+    }
+
+    FakePlatform Os;
+    Panel ThePanel{Os};
+    FakeEditorPlatform EditorOs;
+    Editor TheEditor{ThePanel, EditorOs};
+    FakeDialog Dialog;
+};
+
+TEST(CommandLinePathTest, OneLeadingAndOneTrailingQuoteAreLeftOutAndNothingElseParsed)
+{
+    const struct {
+        const char* CommandLine;
+        const char* Path;
+    } cases[] = {
+        {"\"C:\\my panels\\a.pnl\"", "C:\\my panels\\a.pnl"},
+        {"C:\\my panels\\a.pnl", "C:\\my panels\\a.pnl"},
+        {"\"panel\\a.pnl", "panel\\a.pnl"},
+        {"panel\\a.pnl\"", "panel\\a.pnl"},
+        {"\"a\"b\"", "a\"b"},
+        {"\"", ""},
+        {" \"a.pnl\" ", " \"a.pnl\" "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CommandLinePath(c.CommandLine), c.Path) << c.CommandLine;
+}
+
+TEST(TitleTest, NamesTheFileAfterItsLastBackslash)
+{
+    const struct {
+        const char* Path;
+        const char* Title;
+    } cases[] = {
+        {"", "QBDEdit"},
+        {"C:\\qb\\panel\\a b.pnl", "QBDEdit - a b.pnl"},
+        {"a.pnl", "QBDEdit - a.pnl"},
+        // The second byte of ソ and 表 is a backslash.
+        {"C:\\表\\ソ.pnl", "QBDEdit - ソ.pnl"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TitleOf(c.Path), c.Title) << c.Path;
+}
+
+TEST_F(EditorDocumentTest, CommandLineIsResolvedInTheProgramFolderAndLoaded)
+{
+    EditorOs.FullPaths["panel\\document.pnl"] = "document.pnl";
+    TheEditor.OpenCommandLine("\"panel\\document.pnl\"");
+    EXPECT_EQ(EditorOs.FullPathAsked, (std::vector<std::string>{std::string(ProgramFolder) + "|panel\\document.pnl"}));
+    EXPECT_EQ(TheEditor.DocumentPath, "document.pnl");
+    EXPECT_EQ(ThePanel.X, 11);
+    EXPECT_EQ(ThePanel.Width, 300);
+    EXPECT_TRUE(EditorOs.Messages.empty());
+}
+
+TEST_F(EditorDocumentTest, EmptyCommandLineOpensNothing)
+{
+    TheEditor.OpenCommandLine("");
+    EXPECT_TRUE(EditorOs.FullPathAsked.empty());
+    EXPECT_TRUE(EditorOs.Messages.empty());
+    EXPECT_EQ(TheEditor.DocumentPath, "");
+}
+
+TEST_F(EditorDocumentTest, MissingOrTooLongPathShowsTheReadFailureWithoutOwnerAndStartsUntitled)
+{
+    for (bool fits : {true, false}) {
+        EditorOs.Messages.clear();
+        EditorOs.FullPathFits = fits;
+        EditPanel();
+        TheEditor.OpenCommandLine("\"missing.pnl\"");
+        EXPECT_EQ(EditorOs.Messages, (std::vector<Message>{{nullptr, ReadFailedMessage}})) << fits;
+        ExpectUntitledDefault();
+    }
+}
+
+TEST_F(EditorDocumentTest, OpenAsksForAnExistingPanelFileInThePanelFolder)
+{
+    TheEditor.DocumentPath = "C:\\before.pnl";
+    EditorOs.CurrentFolder = "elsewhere";
+    TheEditor.OpenDocument(Dialog);
+    ASSERT_EQ(EditorOs.FileDialogs.size(), 1u);
+    const auto& asked = EditorOs.FileDialogs[0];
+    EXPECT_EQ(asked.Owner, Dialog.Handle);
+    EXPECT_EQ(asked.CurrentFolder, ProgramFolder);
+    EXPECT_FALSE(asked.Request.Save);
+    EXPECT_STREQ(asked.Request.Title, "パネルの読み込み");
+    EXPECT_STREQ(asked.Request.FilterName, "パネル(*.pnl)");
+    EXPECT_STREQ(asked.Request.FilterPattern, "*.pnl");
+    EXPECT_STREQ(asked.Request.DefaultExtension, "pnl");
+    EXPECT_STREQ(asked.Request.InitialFolder, "panel");
+    EXPECT_EQ(asked.Request.InitialFile, "C:\\before.pnl");
+    // Cancelled: nothing changes.
+    EXPECT_EQ(TheEditor.DocumentPath, "C:\\before.pnl");
+    EXPECT_TRUE(Dialog.Captions.empty());
+    EXPECT_TRUE(Dialog.Texts.empty());
+}
+
+TEST_F(EditorDocumentTest, OpenedFileFillsTheFieldsAndNamesTheCaption)
+{
+    EditorOs.FileAnswer = FileChosen;
+    EditorOs.ChosenFile = "document.pnl";
+    TheEditor.OpenDocument(Dialog);
+    EXPECT_EQ(ThePanel.X, 11);
+    EXPECT_EQ(Dialog.Texts[IDC_POS_X], "11");
+    EXPECT_EQ(Dialog.Captions, (std::vector<std::string>{"QBDEdit - document.pnl"}));
+
+    EditorOs.ChosenFile = "missing.pnl";
+    EditPanel();
+    TheEditor.OpenDocument(Dialog);
+    EXPECT_EQ(EditorOs.Messages, (std::vector<Message>{{Dialog.Handle, ReadFailedMessage}}));
+    ExpectUntitledDefault();
+    EXPECT_EQ(Dialog.Texts[IDC_POS_X], "0");
+    EXPECT_EQ(Dialog.Captions.back(), "QBDEdit");
+}
+
+TEST_F(EditorDocumentTest, SaveOnAnUntitledDocumentAsksLikeSaveAsAndCancelWritesNothing)
+{
+    TheEditor.SaveOrSaveAs(Dialog);
+    ASSERT_EQ(EditorOs.FileDialogs.size(), 1u);
+    const auto& asked = EditorOs.FileDialogs[0];
+    EXPECT_TRUE(asked.Request.Save);
+    EXPECT_STREQ(asked.Request.Title, "パネルの保存");
+    EXPECT_STREQ(asked.Request.FilterName, "パネル(*.pnl)");
+    EXPECT_STREQ(asked.Request.DefaultExtension, "pnl");
+    EXPECT_STREQ(asked.Request.InitialFolder, "panel");
+    EXPECT_EQ(asked.Request.InitialFile, "");
+    EXPECT_EQ(asked.CurrentFolder, ProgramFolder);
+    EXPECT_EQ(TheEditor.DocumentPath, "");
+    EXPECT_TRUE(Dialog.Captions.empty());
+    EXPECT_TRUE(EditorOs.Messages.empty());
+}
+
+TEST_F(EditorDocumentTest, SaveWritesTheNamedDocumentWithoutAsking)
+{
+    TheEditor.DocumentPath = "saved.pnl";
+    ThePanel.X = 77;
+    TheEditor.SaveOrSaveAs(Dialog);
+    EXPECT_TRUE(EditorOs.FileDialogs.empty());
+    EXPECT_EQ(ReadTestFile("saved.pnl").substr(0, 11), "pos=77,0\r\nf");
+}
+
+TEST_F(EditorDocumentTest, SaveAsThatCannotWriteReportsItAndTheCaptionNamesTheNewFile)
+{
+    EditorOs.FileAnswer = FileChosen;
+    EditorOs.ChosenFile = "missing-folder/sub\\new.pnl";
+    TheEditor.SaveDocumentAs(Dialog);
+    EXPECT_EQ(EditorOs.Messages, (std::vector<Message>{{Dialog.Handle, SaveFailedMessage}}));
+    EXPECT_EQ(TheEditor.DocumentPath, "missing-folder/sub\\new.pnl");
+    EXPECT_EQ(Dialog.Captions, (std::vector<std::string>{"QBDEdit - new.pnl"}));
+
+    EditorOs.Messages.clear();
+    EditorOs.ChosenFile = "saved.pnl";
+    TheEditor.SaveDocumentAs(Dialog);
+    EXPECT_TRUE(EditorOs.Messages.empty());
+    EXPECT_FALSE(ReadTestFile("saved.pnl").empty());
+    EXPECT_EQ(Dialog.Captions.back(), "QBDEdit - saved.pnl");
+}
+
+// A path that does not fit the file name buffer is refused, not cut.
+TEST_F(EditorDocumentTest, ChosenPathTooLongIsRefusedWithTheFailureMessage)
+{
+    TheEditor.DocumentPath = "document.pnl";
+    EditorOs.FileAnswer = FileTooLong;
+    TheEditor.SaveDocumentAs(Dialog);
+    TheEditor.OpenDocument(Dialog);
+    EXPECT_EQ(EditorOs.Messages,
+              (std::vector<Message>{{Dialog.Handle, SaveFailedMessage}, {Dialog.Handle, ReadFailedMessage}}));
+    EXPECT_EQ(TheEditor.DocumentPath, "document.pnl");
+    EXPECT_TRUE(Dialog.Captions.empty());
+}
+
+TEST_F(EditorDocumentTest, ProgramFolderIsTheExecutablesFolderWithItsBackslash)
+{
+    EXPECT_EQ(TheEditor.ProgramFolder, ProgramFolder);
+    EXPECT_EQ(EditorOs.CurrentFolder, ProgramFolder);
+    EXPECT_EQ(TheEditor.EnterProgramFolder("qbdedit.exe"), -1);
+}
+
+} // namespace

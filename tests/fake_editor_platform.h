@@ -1,0 +1,106 @@
+#pragma once
+#include "dialog_controls.h"
+#include "editor_platform.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// Records the editor's system calls and answers them as a test sets up.
+class FakeEditorPlatform : public EditorPlatform {
+public:
+    struct Message {
+        WindowHandle Owner;
+        std::string Text;
+        bool operator==(const Message& o) const { return Owner == o.Owner && Text == o.Text; }
+    };
+    struct FileDialog {
+        WindowHandle Owner;
+        FileDialogRequest Request;
+        std::string CurrentFolder;  // when the dialog opened
+    };
+
+    bool SetCurrentFolder(const char* folder) override
+    {
+        CurrentFolder = folder;
+        return true;
+    }
+    // A relative path is resolved against the current folder unless the test
+    // names what it resolves to.
+    bool GetFullPath(const char* path, std::string* fullPath) override
+    {
+        FullPathAsked.push_back(CurrentFolder + "|" + path);
+        if (!FullPathFits) return false;
+        auto known = FullPaths.find(path);
+        *fullPath = known != FullPaths.end() ? known->second : CurrentFolder + path;
+        return true;
+    }
+    void ShowMessage(WindowHandle owner, const char* text) override { Messages.push_back(Message{owner, text}); }
+    FileChoice AskFileName(WindowHandle owner, const FileDialogRequest& request, std::string* path) override
+    {
+        FileDialogs.push_back(FileDialog{owner, request, CurrentFolder});
+        if (FileAnswer == FileChosen) *path = ChosenFile;
+        return FileAnswer;
+    }
+    bool AskColour(WindowHandle owner, uint32_t* colour, uint32_t* customColours) override
+    {
+        ColourDialogs.push_back(ColourDialog{owner, *colour, customColours});
+        if (!ColourChosen) return false;
+        customColours[ColourDialogs.size() % 16] = ChosenColour;
+        *colour = ChosenColour;
+        return true;
+    }
+    bool AskFont(WindowHandle owner, LogFontA* font) override
+    {
+        FontOwners.push_back(owner);
+        FontOffered = *font;
+        if (!FontChosenOk) return false;
+        *font = ChosenFont;
+        return true;
+    }
+
+    struct ColourDialog {
+        WindowHandle Owner;
+        uint32_t Initial;
+        uint32_t* Custom;
+    };
+
+    std::string CurrentFolder;
+    std::vector<std::string> FullPathAsked;  // "current folder|path"
+    std::map<std::string, std::string> FullPaths;
+    bool FullPathFits = true;
+    std::vector<Message> Messages;
+    std::vector<FileDialog> FileDialogs;
+    FileChoice FileAnswer = FileCancelled;
+    std::string ChosenFile;
+    std::vector<ColourDialog> ColourDialogs;
+    bool ColourChosen = false;
+    uint32_t ChosenColour = 0;
+    std::vector<WindowHandle> FontOwners;
+    LogFontA FontOffered{};
+    bool FontChosenOk = false;
+    LogFontA ChosenFont{};
+};
+
+// A dialog's controls as texts and check marks. Like a real box, a change of
+// a text notifies OnChange, also while the program itself fills the box.
+class FakeDialog : public DialogControls {
+public:
+    WindowHandle Window() override { return Handle; }
+    std::string Text(int id) override { return Texts[id]; }
+    void SetText(int id, const char* text) override
+    {
+        Texts[id] = text;
+        if (OnChange) OnChange(id);
+    }
+    bool Checked(int id) override { return Checks[id]; }
+    void SetChecked(int id, bool checked) override { Checks[id] = checked; }
+    void SetCaption(const char* text) override { Captions.push_back(text); }
+
+    WindowHandle Handle = reinterpret_cast<WindowHandle>(0x103);
+    std::map<int, std::string> Texts;
+    std::map<int, bool> Checks;
+    std::vector<std::string> Captions;
+    std::function<void(int id)> OnChange;
+};
