@@ -5,6 +5,7 @@
 // is not found or the wait times out, 2 on a usage error.
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +23,12 @@ constexpr char Usage[] =
     "                                    pixels; xwindow is Wine's X window of it, or 0)\n"
     "  wait exists|visible|foreground CLASS TITLE MS\n"
     "  foreground                        handle, class and title of the foreground window\n"
+    "  text CLASS TITLE                  the text of the window's edit control, one line per line\n"
+    "  menus                             the rectangle of each open popup menu, top-most first\n"
+    "  untray CLASS TITLE ID             the window's tray icon ID taken away, as a restarted shell has\n"
+    "  broadcast NAME                    the registered message NAME posted to every top-level window\n"
     "  workarea                          the work area rectangle\n"
+    "  smoothing                         the font-smoothing stripe order: 0 BGR, 1 RGB\n"
     "  post CLASS TITLE MESSAGE WPARAM LPARAM\n"
     "  click X Y                         left click at screen pixels, through SendInput\n"
     "  down X Y                          the pointer to X Y, then the left button pressed\n"
@@ -118,6 +124,14 @@ int RunInfo(char** args, int)
     std::printf("exstyle 0x%08lx\n", static_cast<unsigned long>(exStyle));
     std::printf("topmost %d\n", (exStyle & WS_EX_TOPMOST) != 0 ? 1 : 0);
     std::printf("visible %d\n", IsWindowVisible(window) ? 1 : 0);
+    BYTE alpha = 0;
+    DWORD layeredFlags = 0;
+    if ((exStyle & WS_EX_LAYERED) != 0 && GetLayeredWindowAttributes(window, nullptr, &alpha, &layeredFlags) &&
+        (layeredFlags & LWA_ALPHA) != 0) {
+        std::printf("alpha %u\n", alpha);
+    } else {
+        std::printf("alpha -\n");
+    }
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
     std::printf("pid %lu\n", static_cast<unsigned long>(processId));
@@ -176,11 +190,77 @@ int RunForeground(char**, int)
     return ExitOk;
 }
 
+// What the user sees in an editor window such as Notepad: its edit control's
+// text, asked for across processes with WM_GETTEXT.
+int RunText(char** args, int)
+{
+    HWND window = FindTarget(args[0], args[1]);
+    HWND edit = window != nullptr ? FindWindowExA(window, nullptr, "Edit", nullptr) : nullptr;
+    if (edit == nullptr) return ExitNotFound;
+    LRESULT length = SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0);
+    std::vector<char> text(static_cast<size_t>(length) + 1);
+    SendMessageA(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    const char* line = text.data();
+    for (;;) {
+        const char* end = std::strstr(line, "\r\n");
+        std::string part = end != nullptr ? std::string(line, end) : std::string(line);
+        PrintText("line", part.c_str());
+        if (end == nullptr) break;
+        line = end + 2;
+    }
+    return ExitOk;
+}
+
+BOOL CALLBACK PrintMenuWindow(HWND window, LPARAM)
+{
+    char name[16] = {};
+    GetClassNameA(window, name, sizeof name);
+    RECT rect = {};
+    if (std::strcmp(name, "#32768") == 0 && IsWindowVisible(window) && GetWindowRect(window, &rect)) {
+        PrintRect("menu", rect);
+    }
+    return TRUE;
+}
+
+int RunMenus(char**, int)
+{
+    EnumWindows(PrintMenuWindow, 0);
+    return ExitOk;
+}
+
+int RunUntray(char** args, int)
+{
+    long long id = 0;
+    if (ParseNumber(args[2], &id) != 0) return ExitUsage;
+    HWND window = FindTarget(args[0], args[1]);
+    if (window == nullptr) return ExitNotFound;
+    NOTIFYICONDATAA data = {};
+    data.cbSize = sizeof data;
+    data.hWnd = window;
+    data.uID = static_cast<UINT>(id);
+    return Shell_NotifyIconA(NIM_DELETE, &data) ? ExitOk : ExitNotFound;
+}
+
+int RunBroadcast(char** args, int)
+{
+    UINT message = RegisterWindowMessageA(args[0]);
+    if (message == 0) return ExitNotFound;
+    return PostMessageA(HWND_BROADCAST, message, 0, 0) ? ExitOk : ExitNotFound;
+}
+
 int RunWorkArea(char**, int)
 {
     RECT area = {};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
     PrintRect("workarea", area);
+    return ExitOk;
+}
+
+int RunSmoothing(char**, int)
+{
+    UINT orientation = 0;
+    if (!SystemParametersInfoA(SPI_GETFONTSMOOTHINGORIENTATION, 0, &orientation, 0)) return ExitNotFound;
+    std::printf("smoothing %u\n", orientation);
     return ExitOk;
 }
 
@@ -504,7 +584,12 @@ const Command Commands[] = {
     {"info", 2, 2, RunInfo},
     {"wait", 4, 4, RunWait},
     {"foreground", 0, 0, RunForeground},
+    {"text", 2, 2, RunText},
+    {"menus", 0, 0, RunMenus},
+    {"untray", 3, 3, RunUntray},
+    {"broadcast", 1, 1, RunBroadcast},
     {"workarea", 0, 0, RunWorkArea},
+    {"smoothing", 0, 0, RunSmoothing},
     {"post", 5, 5, RunPost},
     {"click", 2, 2, RunClick},
     {"down", 2, 2, RunDown},
