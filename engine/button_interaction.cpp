@@ -1,6 +1,6 @@
 #include "panel.h"
 
-#include "button_geometry.h"
+#include "paint_geometry.h"
 #include "window_messages.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "panel_render.h"
 
-#include "button_geometry.h"
+#include "paint_geometry.h"
 #include "panel.h"
 #include "texture_image_win32.h"
 
@@ -98,15 +98,17 @@ void DrawCaption(const PanelButton& b, const Rect& painted, const PaintTools& to
 }
 
 // A repaint is clipped to what was invalidated, mostly one button; only what
-// lies in it is drawn. When the clip box is not known, the whole panel is.
-Rect PaintedArea(const Panel& panel, HDC dc)
+// lies in it is drawn.
+Rect AreaBeingPainted(const Panel& panel, HDC dc)
 {
-    Rect whole{0, 0, panel.Width, panel.Height};
-    RECT clip;
-    switch (GetClipBox(dc, &clip)) {
-    case ERROR: return whole;
+    RECT box;
+    switch (GetClipBox(dc, &box)) {
+    case ERROR: return PaintedArea(panel.Width, panel.Height, nullptr);  // box is not set
     case NULLREGION: return Rect{0, 0, 0, 0};
-    default: return Intersection(whole, Rect{clip.left, clip.top, clip.right, clip.bottom});
+    default: {
+        Rect clip{box.left, box.top, box.right, box.bottom};
+        return PaintedArea(panel.Width, panel.Height, &clip);
+    }
     }
 }
 
@@ -116,7 +118,7 @@ void DrawPanel(const Panel& panel, void* deviceContext)
 {
     if (panel.Width < 1 || panel.Height < 1) return;
     HDC dc = static_cast<HDC>(deviceContext);
-    Rect painted = PaintedArea(panel, dc);
+    Rect painted = AreaBeingPainted(panel, dc);
     if (IsEmpty(painted)) return;
     PaintTools tools(panel, dc);
     FillBackground(panel, tools.Graphics);

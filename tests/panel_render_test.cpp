@@ -174,6 +174,20 @@ TEST_F(PanelRenderTest, EveryKindButLabelsIsFramedAndFilledWithoutALoadedTexture
     }
 }
 
+TEST_F(PanelRenderTest, TextureThatFailedToLoadLeavesTextureButtonsWithTheirCaptionsOnly)
+{
+    ThePanel.SetTexture("no-such-picture.png");
+    ASSERT_NE(ThePanel.TextureImage, nullptr);
+    Add(BtnPush | BtnTexture, 10, 10, 50, 40, "■");
+    Add(BtnPush, 70, 10, 40, 40);
+    Paint();
+    EXPECT_EQ(At(10, 30), Rgb(Background));
+    EXPECT_EQ(At(12, 12), Rgb(Background));
+    EXPECT_GT(InkIn(11, 11, 59, 49), 0);
+    EXPECT_EQ(At(70, 30), Rgb(Frame));
+    EXPECT_EQ(At(90, 30), Rgb(Normal));
+}
+
 TEST_F(PanelRenderTest, FillWithAlphaZeroShowsWhatLiesBelowInsideTheFrame)
 {
     ThePanel.BtnColNormal = 0x00C80000;

@@ -1,4 +1,4 @@
-#include "button_geometry.h"
+#include "paint_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ void ExpectBoxes(const BoxCase* cases, size_t count, bool (*part)(const PanelBut
     }
 }
 
-TEST(ButtonGeometryTest, FrameRunsThroughTheOutermostPixelsAndIsCutJustOutsideThePaintedArea)
+TEST(PaintGeometryTest, FrameRunsThroughTheOutermostPixelsAndIsCutJustOutsideThePaintedArea)
 {
     const BoxCase cases[] = {
         {"inside", Button(10, 20, 30, 40), Whole, true, {10, 20, 29, 39}},
@@ -65,7 +65,7 @@ TEST(ButtonGeometryTest, FrameRunsThroughTheOutermostPixelsAndIsCutJustOutsideTh
     ExpectBoxes(cases, std::size(cases), FrameBox);
 }
 
-TEST(ButtonGeometryTest, InsideLiesOnePixelInFromTheEdgesAndIsCutToThePaintedArea)
+TEST(PaintGeometryTest, InsideLiesOnePixelInFromTheEdgesAndIsCutToThePaintedArea)
 {
     const BoxCase cases[] = {
         {"inside", Button(10, 20, 30, 40), Whole, true, {11, 21, 28, 38}},
@@ -82,7 +82,7 @@ TEST(ButtonGeometryTest, InsideLiesOnePixelInFromTheEdgesAndIsCutToThePaintedAre
     ExpectBoxes(cases, std::size(cases), InsideBox);
 }
 
-TEST(ButtonGeometryTest, ButtonIsPaintedWhenAnyOfItsPixelsLiesInThePaintedArea)
+TEST(PaintGeometryTest, ButtonIsPaintedWhenAnyOfItsPixelsLiesInThePaintedArea)
 {
     const struct {
         const char* Name;
@@ -104,7 +104,17 @@ TEST(ButtonGeometryTest, ButtonIsPaintedWhenAnyOfItsPixelsLiesInThePaintedArea)
     EXPECT_EQ(ValuesOf(ButtonArea(Button(INT32_MIN, -1, -1, INT32_MIN))), (Values{INT32_MIN, -1, INT32_MIN, INT32_MIN}));
 }
 
-TEST(ButtonGeometryTest, TextureCellOfEachLookLiesBelowTheOneBefore)
+TEST(PaintGeometryTest, PaintCoversThePanelCutToTheClipBoxOrAllOfItWhenTheBoxIsUnknown)
+{
+    const Rect beyond{-10, 50, 500, 500};
+    const Rect nothing{0, 0, 0, 0};
+    EXPECT_EQ(ValuesOf(PaintedArea(120, 100, &OneButton)), ValuesOf(OneButton));
+    EXPECT_EQ(ValuesOf(PaintedArea(120, 100, &beyond)), (Values{0, 50, 120, 100}));
+    EXPECT_TRUE(IsEmpty(PaintedArea(120, 100, &nothing)));
+    EXPECT_EQ(ValuesOf(PaintedArea(120, 100, nullptr)), (Values{0, 0, 120, 100}));
+}
+
+TEST(PaintGeometryTest, TextureCellOfEachLookLiesBelowTheOneBefore)
 {
     const struct {
         int32_t TexY, State, TexHeight, Top;

@@ -15,6 +15,9 @@ struct PaintBox {
 Rect ButtonArea(const PanelButton& button);
 Rect Intersection(const Rect& a, const Rect& b);
 bool IsEmpty(const Rect& area);
+// What one paint covers: the panel cut to the clip box, or the whole panel
+// when the clip box is not known (null).
+Rect PaintedArea(int32_t panelWidth, int32_t panelHeight, const Rect* clipBox);
 // Whether any pixel of the button lies in the area.
 bool Overlaps(const PanelButton& button, const Rect& area);
 

@@ -1,4 +1,4 @@
-#include "button_geometry.h"
+#include "paint_geometry.h"
 
 #include "int32_clamp.h"
 
@@ -38,6 +38,12 @@ Rect Intersection(const Rect& a, const Rect& b)
 }
 
 bool IsEmpty(const Rect& area) { return area.Left >= area.Right || area.Top >= area.Bottom; }
+
+Rect PaintedArea(int32_t panelWidth, int32_t panelHeight, const Rect* clipBox)
+{
+    Rect whole{0, 0, panelWidth, panelHeight};
+    return clipBox != nullptr ? Intersection(whole, *clipBox) : whole;
+}
 
 bool Overlaps(const PanelButton& button, const Rect& area) { return !IsEmpty(Intersection(ButtonArea(button), area)); }
 
