@@ -8,9 +8,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <climits>
-#include <cstring>
-#include <string>
+#include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,13 @@ constexpr uint32_t Over = 0xFF00C800;
 constexpr uint32_t Ink = 0xFF0000FF;
 
 uint32_t Rgb(uint32_t argb) { return argb & 0xFFFFFF; }
+
+struct Expected {
+    int X, Y;
+    uint32_t Colour;
+};
+
+bool Inside(const RECT& clip, int x, int y) { return clip.left <= x && x < clip.right && clip.top <= y && y < clip.bottom; }
 
 class PanelRenderTest : public ::testing::Test {
 protected:
@@ -86,6 +94,16 @@ protected:
 
     uint32_t At(int x, int y) const { return Pixels[y * Side + x] & 0xFFFFFF; }
 
+    // After a paint clipped to clip: inside it what the panel shows, outside it nothing touched.
+    template <size_t N>
+    void ExpectRepainted(const RECT& clip, const Expected (&expected)[N]) const
+    {
+        for (const Expected& e : expected) {
+            EXPECT_EQ(At(e.X, e.Y), Inside(clip, e.X, e.Y) ? Rgb(e.Colour) : Untouched)
+                << "pixel " << e.X << "," << e.Y;
+        }
+    }
+
     // Pixels of the area that are not background: what a caption put there.
     int InkIn(int left, int top, int right, int bottom) const
     {
@@ -117,20 +135,6 @@ protected:
     uint32_t* Pixels = nullptr;
 };
 
-struct Expected {
-    int X, Y;
-    uint32_t Colour;
-};
-
-bool Inside(const RECT& clip, int x, int y) { return clip.left <= x && x < clip.right && clip.top <= y && y < clip.bottom; }
-
-// Each repaint clipped to clip: inside it what the panel shows, outside it nothing touched.
-#define EXPECT_REPAINTED(clip, expected)                                                                     \
-    for (const Expected& e : expected) {                                                                      \
-        SCOPED_TRACE(testing::Message() << "pixel " << e.X << "," << e.Y);                                  \
-        EXPECT_EQ(At(e.X, e.Y), Inside(clip, e.X, e.Y) ? Rgb(e.Colour) : Untouched);                        \
-    }
-
 // Button 0 over button 1, where they share the square 30..49.
 TEST_F(PanelRenderTest, FirstButtonIsOnTopWhereButtonsOverlapAlsoWhenOnlyOneIsRepainted)
 {
@@ -144,7 +148,7 @@ TEST_F(PanelRenderTest, FirstButtonIsOnTopWhereButtonsOverlapAlsoWhenOnlyOneIsRe
                                         << clip.bottom);
         Wipe();
         Paint(clip);
-        EXPECT_REPAINTED(clip, expected);
+        ExpectRepainted(clip, expected);
     }
 }
 
@@ -244,6 +248,28 @@ TEST_F(PanelRenderTest, PanelWithoutSizeDrawsNothing)
     }
 }
 
+TEST_F(PanelRenderTest, RepaintOfPartOfThePanelShowsWhatTheWholePaintShowsThere)
+{
+    ThePanel.FontFace.lfHeight = -14;
+    Add(BtnPush, 10, 10, 100, 40, "■■");
+    Add(BtnToggle, 5, 60, 50, 50, "■").State = StateOver;
+    Paint();
+    const std::vector<uint32_t> whole(Pixels, Pixels + Side * Side);
+    const RECT clips[] = {{0, 0, 60, Side}, {55, 20, 70, 30}, {30, 70, 31, 120}};
+    for (const RECT& clip : clips) {
+        SCOPED_TRACE(testing::Message() << "clip " << clip.left << "," << clip.top);
+        Wipe();
+        Paint(clip);
+        int differing = 0;
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x) {
+                differing += At(x, y) != (Inside(clip, x, y) ? Rgb(whole[y * Side + x]) : Untouched);
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 // Sizes a panel file can hold: the buttons reach beyond the end of the range.
 TEST_F(PanelRenderTest, ButtonReachingTheEndOfTheCoordinateRangeIsDrawn)
 {
@@ -257,7 +283,7 @@ TEST_F(PanelRenderTest, ButtonReachingTheEndOfTheCoordinateRangeIsDrawn)
         SCOPED_TRACE(testing::Message() << "clip " << clip.left << "," << clip.top);
         Wipe();
         Paint(clip);
-        EXPECT_REPAINTED(clip, expected);
+        ExpectRepainted(clip, expected);
     }
 }
 
