@@ -101,7 +101,8 @@ TEST(PaintGeometryTest, ButtonIsPaintedWhenAnyOfItsPixelsLiesInThePaintedArea)
     };
     for (const auto& c : cases) EXPECT_EQ(Overlaps(c.Button, OneButton), c.Painted) << c.Name;
     EXPECT_EQ(ValuesOf(ButtonArea(Button(10, 0, INT32_MAX, 10))), (Values{10, 0, INT32_MAX, 10}));
-    EXPECT_EQ(ValuesOf(ButtonArea(Button(INT32_MIN, -1, -1, INT32_MIN))), (Values{INT32_MIN, -1, INT32_MIN, INT32_MIN}));
+    EXPECT_EQ(ValuesOf(ButtonArea(Button(INT32_MIN, -1, -1, INT32_MIN))),
+              (Values{INT32_MIN, -1, INT32_MIN, INT32_MIN}));
 }
 
 TEST(PaintGeometryTest, PaintCoversThePanelCutToTheClipBoxOrAllOfItWhenTheBoxIsUnknown)

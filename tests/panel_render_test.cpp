@@ -30,7 +30,10 @@ struct Expected {
     uint32_t Colour;
 };
 
-bool Inside(const RECT& clip, int x, int y) { return clip.left <= x && x < clip.right && clip.top <= y && y < clip.bottom; }
+bool Inside(const RECT& clip, int x, int y)
+{
+    return clip.left <= x && x < clip.right && clip.top <= y && y < clip.bottom;
+}
 
 class PanelRenderTest : public ::testing::Test {
 protected:
