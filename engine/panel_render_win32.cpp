@@ -78,11 +78,12 @@ void DrawFrameAndFill(const PanelButton& b, const Rect& painted, const PaintTool
     }
 }
 
-// The layout is the whole inside of the button, so that the caption is
-// centred on the button even where the button reaches beyond the painted
-// area; the clip is the part of it that is painted. The clip is our own:
-// Wine's GDI+ draws the lines of a caption taller than its layout above the
-// layout, and a layout without width or height does not clip at all.
+// The layout is the whole inside of the button, so that the caption stays
+// centred on the button when only part of it is repainted. A button without
+// room inside gets no caption: a layout without width or height is not
+// clipped at all (seen under Wine). The clip, the painted part of the inside,
+// is our own: Wine's GDI+ draws the lines of a caption taller than its layout
+// above the layout.
 void DrawCaption(const PanelButton& b, const Rect& painted, const PaintTools& tools)
 {
     PaintBox clip;
