@@ -41,7 +41,7 @@ private:
     void GiveForegroundBack(WindowHandle window);
     void OnEndSession(bool ending);
     void ShowTrayIcon(WindowHandle window);
-    void OpenConfigDialog(WindowHandle window);
+    void OpenConfigDialog();
 
     ResidentTool& Tool;
 };

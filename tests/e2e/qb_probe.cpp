@@ -28,6 +28,7 @@ constexpr char Usage[] =
     "  untray CLASS TITLE ID             the window's tray icon ID taken away, as a restarted shell has\n"
     "  broadcast NAME                    the registered message NAME posted to every top-level window\n"
     "  workarea                          the work area rectangle\n"
+    "  smoothing                         the font-smoothing stripe order: 0 BGR, 1 RGB\n"
     "  post CLASS TITLE MESSAGE WPARAM LPARAM\n"
     "  click X Y                         left click at screen pixels, through SendInput\n"
     "  down X Y                          the pointer to X Y, then the left button pressed\n"
@@ -261,6 +262,14 @@ int RunWorkArea(char**, int)
     RECT area = {};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
     PrintRect("workarea", area);
+    return ExitOk;
+}
+
+int RunSmoothing(char**, int)
+{
+    UINT orientation = 0;
+    if (!SystemParametersInfoA(SPI_GETFONTSMOOTHINGORIENTATION, 0, &orientation, 0)) return ExitNotFound;
+    std::printf("smoothing %u\n", orientation);
     return ExitOk;
 }
 
@@ -640,6 +649,7 @@ const Command Commands[] = {
     {"untray", 3, 3, RunUntray},
     {"broadcast", 1, 1, RunBroadcast},
     {"workarea", 0, 0, RunWorkArea},
+    {"smoothing", 0, 0, RunSmoothing},
     {"post", 5, 5, RunPost},
     {"click", 2, 2, RunClick},
     {"down", 2, 2, RunDown},
