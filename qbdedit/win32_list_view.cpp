@@ -2,14 +2,25 @@
 
 #include <commctrl.h>
 
+// Column widths are pixels at 96 dots per inch; a larger screen font gets
+// columns as much wider.
+static int ScreenDpi(HWND window)
+{
+    HDC screen = GetDC(window);
+    int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+    if (screen != nullptr) ReleaseDC(window, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
 void SetUpListView(HWND list, const ListColumnSpec* columns, int count)
 {
     ListView_SetExtendedListViewStyleEx(list, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    int dpi = ScreenDpi(list);
     for (int i = 0; i < count; ++i) {
         LVCOLUMNA column = {};
         column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
         column.fmt = LVCFMT_LEFT;
-        column.cx = columns[i].Width;
+        column.cx = MulDiv(columns[i].Width, dpi, 96);
         column.pszText = const_cast<char*>(columns[i].Title);
         column.iSubItem = i;
         SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));

@@ -7,7 +7,7 @@
 
 struct ListColumnSpec {
     const char* Title;
-    int Width;  // pixels
+    int Width;  // pixels at 96 dots per inch
 };
 
 // Full-row selection and left-aligned columns for a report-view list.
