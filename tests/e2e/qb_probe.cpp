@@ -41,6 +41,9 @@ constexpr char Usage[] =
     "                                    handle, class, title, owner\n"
     "  rows CLASS TITLE ID               a list view's rows: \"row INDEX SELECTED LEFT TOP RIGHT\n"
     "                                    BOTTOM TEXT|TEXT...\" (rectangles in screen pixels)\n"
+    "  menuresource FILE                 every command of every menu resource of the program\n"
+    "                                    file: \"command ID TEXT\"\n"
+    "  selection CLASS TITLE             \"selection START END\" of the window's edit control\n"
     "  combo CLASS TITLE ID [TOP]        a combo box's entries \"entry TEXT\" in order, \"dropped 0|1\"\n"
     "                                    and its drop-down list \"list LEFT TOP RIGHT BOTTOM\n"
     "                                    ITEMHEIGHT TOPINDEX\", first scrolled to entry TOP if given\n";
@@ -190,12 +193,18 @@ int RunForeground(char**, int)
     return ExitOk;
 }
 
+// The edit control of a window such as Notepad's.
+HWND FindEditOf(char** args)
+{
+    HWND window = FindTarget(args[0], args[1]);
+    return window != nullptr ? FindWindowExA(window, nullptr, "Edit", nullptr) : nullptr;
+}
+
 // What the user sees in an editor window such as Notepad: its edit control's
 // text, asked for across processes with WM_GETTEXT.
 int RunText(char** args, int)
 {
-    HWND window = FindTarget(args[0], args[1]);
-    HWND edit = window != nullptr ? FindWindowExA(window, nullptr, "Edit", nullptr) : nullptr;
+    HWND edit = FindEditOf(args);
     if (edit == nullptr) return ExitNotFound;
     LRESULT length = SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0);
     std::vector<char> text(static_cast<size_t>(length) + 1);
@@ -570,6 +579,57 @@ int RunCombo(char** args, int argCount)
     return ExitOk;
 }
 
+void PrintCommands(HMENU menu)
+{
+    int count = GetMenuItemCount(menu);
+    for (int position = 0; position < count; ++position) {
+        char text[RemoteTextBytes] = {};
+        MENUITEMINFOA info = {};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
+        info.dwTypeData = text;
+        info.cch = sizeof text;
+        if (!GetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info)) continue;
+        if (info.hSubMenu != nullptr) {
+            PrintCommands(info.hSubMenu);
+            continue;
+        }
+        char label[32];
+        std::snprintf(label, sizeof label, "command %u", info.wID);
+        PrintText(label, text);
+    }
+}
+
+BOOL CALLBACK PrintMenuResource(HMODULE module, LPCSTR, LPSTR name, LONG_PTR)
+{
+    HMENU menu = LoadMenuA(module, name);
+    if (menu == nullptr) return TRUE;
+    PrintCommands(menu);
+    DestroyMenu(menu);
+    return TRUE;
+}
+
+// Under Wine another process's menu cannot be read, but a program's menus can
+// be read from its file.
+int RunMenuResource(char** args, int)
+{
+    HMODULE module = LoadLibraryExA(args[0], nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (module == nullptr) return ExitNotFound;
+    EnumResourceNamesA(module, RT_MENU, PrintMenuResource, 0);
+    FreeLibrary(module);
+    return ExitOk;
+}
+
+int RunSelection(char** args, int)
+{
+    HWND edit = FindEditOf(args);
+    if (edit == nullptr) return ExitNotFound;
+    DWORD selection = static_cast<DWORD>(SendMessageA(edit, EM_GETSEL, 0, 0));
+    std::printf("selection %lu %lu\n", static_cast<unsigned long>(LOWORD(selection)),
+                static_cast<unsigned long>(HIWORD(selection)));
+    return ExitOk;
+}
+
 struct Command {
     const char* Name;
     int MinArgs;
@@ -599,6 +659,8 @@ const Command Commands[] = {
     {"textwindow", 1, 1, RunTextWindow},
     {"rows", 3, 3, RunRows},
     {"combo", 3, 4, RunCombo},
+    {"menuresource", 1, 1, RunMenuResource},
+    {"selection", 2, 2, RunSelection},
 };
 
 } // namespace

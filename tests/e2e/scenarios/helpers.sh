@@ -715,3 +715,50 @@ e2e_make_writable() {
   chattr -i "$1" 2>/dev/null
   chmod u+w "$1"
 }
+
+# The editor's list views and combo boxes.
+
+# e2e_list_rows CLASS TITLE ID: "TEXT|TEXT..." of each row of a list view, in
+# UTF-8, one line per row.
+e2e_list_rows() {
+  local line
+  e2e_probe rows "$@" | sed -n 's/^row [0-9]* [01] [-0-9]* [-0-9]* [-0-9]* [-0-9]* //p' |
+    while IFS= read -r line; do e2e_text_of "$line"; echo; done
+}
+
+# e2e_selected_row CLASS TITLE ID: the index of the selected row, or nothing.
+e2e_selected_row() { e2e_probe rows "$@" | sed -n 's/^row \([0-9]*\) 1 .*/\1/p'; }
+
+# e2e_expect_rows CHECK CLASS TITLE ID ROW...: waits until the list shows
+# exactly these rows.
+e2e_expect_rows() {
+  local name=$1 class=$2 title=$3 id=$4
+  shift 4
+  e2e_expect_output "$name" "$(printf '%s\n' "$@")" e2e_list_rows "$class" "$title" "$id"
+}
+
+# e2e_click_row CLASS TITLE ID ROW [COUNT]: a click (COUNT 2: a double click)
+# on the left part of the row.
+e2e_click_row() {
+  local left top bottom
+  read -r _ _ _ left top _ bottom _ <<<"$(e2e_probe rows "$1" "$2" "$3" | grep "^row $4 ")"
+  [ -n "$bottom" ] || e2e_abort "list $3 of $2 has a row $4"
+  xdotool mousemove $((left + 20)) $(((top + bottom) / 2)) click --repeat "${5:-1}" --delay 80 1
+}
+
+# e2e_choose_entry CLASS TITLE ID TEXT: the combo box's list dropped with a
+# click on its arrow, scrolled so that the entry TEXT shows, then a click on
+# that entry, as a user chooses it.
+e2e_choose_entry() {
+  local index left top right bottom height topIndex
+  index=$(e2e_probe combo "$1" "$2" "$3" | grep -n -m 1 -xF "entry $(e2e_probe_text "$4")" | cut -d: -f1)
+  [ -n "$index" ] || e2e_abort "combo box $3 of $2 offers $4"
+  index=$((index - 1))
+  read -r left top right bottom <<<"$(e2e_item_field rect "$1" "$2" "$3")"
+  xdotool mousemove $((right - 6)) $(((top + bottom) / 2)) click 1
+  qb_poll "$e2e_timeout_ms" e2e_combo_dropped "$1" "$2" "$3" || e2e_abort "the list of combo box $3 drops down"
+  read -r left top right bottom height topIndex <<<"$(e2e_probe combo "$1" "$2" "$3" "$index" | sed -n 's/^list //p')"
+  xdotool mousemove $((left + 10)) $((top + 2 + (index - topIndex) * height + height / 2)) click 1
+}
+
+e2e_combo_dropped() { e2e_probe combo "$@" | grep -qx "dropped 1"; }
