@@ -58,7 +58,7 @@ intptr_t MainWindow::OnMessage(WindowHandle window, unsigned message, uintptr_t 
         OnDisplayChange();
         return DefaultProcessing;
     case WmCommand:
-        OnCommand(window, LowWord(wParam));
+        OnCommand(LowWord(wParam));
         return DefaultProcessing;
     case WmTimer:
         if (wParam == ForegroundTimer) OnForegroundTimer(window);
@@ -146,7 +146,7 @@ void MainWindow::OnDisplayChange()
     Tool.Selection.SelectPanel(false);
 }
 
-void MainWindow::OnCommand(WindowHandle window, unsigned id)
+void MainWindow::OnCommand(unsigned id)
 {
     if (id == IDM_PANEL_SETTINGS) {
         OpenConfigDialog();

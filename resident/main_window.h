@@ -33,7 +33,7 @@ private:
     void OnDeactivate();
     intptr_t OnMouseActivate(WindowHandle window, intptr_t lParam);
     void OnDisplayChange();
-    void OnCommand(WindowHandle window, unsigned id);
+    void OnCommand(unsigned id);
     void OnButtonUp();
     intptr_t OnTray(WindowHandle window, intptr_t mouseMessage);
     void OnTrayLeftClick(WindowHandle window);
