@@ -23,7 +23,8 @@ constexpr char Usage[] =
     "                                    pixels; xwindow is Wine's X window of it, or 0)\n"
     "  wait exists|visible|foreground CLASS TITLE MS\n"
     "  foreground                        handle, class and title of the foreground window\n"
-    "  text CLASS TITLE                  the text of the window's edit control, one line per line\n"
+    "  text CLASS TITLE                  the text of the window's edit control, one line per\n"
+    "                                    line, then its selection (start, end)\n"
     "  menus                             the rectangle of each open popup menu, top-most first\n"
     "  untray CLASS TITLE ID             the window's tray icon ID taken away, as a restarted shell has\n"
     "  broadcast NAME                    the registered message NAME posted to every top-level window\n"
@@ -217,6 +218,10 @@ int RunText(char** args, int)
         if (end == nullptr) break;
         line = end + 2;
     }
+    // In the result, since pointers into this process mean nothing to the
+    // window's; it holds positions up to 65535.
+    DWORD selection = static_cast<DWORD>(SendMessageA(edit, EM_GETSEL, 0, 0));
+    std::printf("selection %u %u\n", LOWORD(selection), HIWORD(selection));
     return ExitOk;
 }
 
