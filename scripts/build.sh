@@ -27,11 +27,10 @@ show_progress() {
     -e 's#^\(\[ *[0-9]*%\]\) \(Assembling .*\)$#\1 \2#p'
 }
 
+if $progress && [ ! -f "build/$config/CMakeCache.txt" ]; then echo "configuring build/$config"; fi
+cmake -S . -B "build/$config" --no-warn-unused-cli "${args[@]}" >/dev/null
 if $progress; then
-  [ -f "build/$config/CMakeCache.txt" ] || echo "configuring build/$config (the first time only)"
-  cmake -S . -B "build/$config" "${args[@]}" >/dev/null
   cmake --build "build/$config" -j"$jobs" "${targets[@]}" -- --no-print-directory | show_progress
 else
-  cmake -S . -B "build/$config" "${args[@]}" >/dev/null
   cmake --build "build/$config" -j"$jobs" "${targets[@]}" -- --no-print-directory >/dev/null
 fi

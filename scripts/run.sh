@@ -63,7 +63,14 @@ run_in_program_folder() { cd "$program" && exec wine "$@" >>"$log" 2>&1; }
 qb_session_spawn run_in_program_folder quillboard.exe
 tool=$qb_spawned_pid
 say "quillboard.exe started in $program"
-qb_session_spawn run_in_program_folder notepad.exe
+# Notepad once the tool's tray icon shows: an icon that docks while Notepad is
+# in front takes Wine's foreground, and the panel would follow it. By its full
+# path, since a bare name runs it through start.exe, whose process id would
+# not be Notepad's.
+tray_icon_shown() { xdotool search --onlyvisible --classname '^explorer\.exe$' >/dev/null 2>&1; }
+tool_settled() { tray_icon_shown || qb_child_ended "$tool"; }
+qb_poll 10000 tool_settled || say "no tray icon showed within 10 s"
+qb_session_spawn run_in_program_folder 'C:\windows\system32\notepad.exe'
 notepad=$qb_spawned_pid
 say "Wine's Notepad started: its panel shows while Notepad is in front"
 say "tray icon: left click switches setting 1 and 2, right click opens the menu; 終了 ends the tool"

@@ -116,7 +116,7 @@ qb_start_window_manager() {
 # into which Wine docks its tray icons.
 qb_start_tray() {
   qb_detach trayer --edge top --align right --widthtype pixel --width 120 --height 28 \
-    --transparent false >>"$1" 2>&1
+    --transparent false --SetDockType true >>"$1" 2>&1
   qb_session_tray=$qb_detached_pid
   qb_poll 10000 qb_tray_ready || { echo "trayer did not start" >&2; return 1; }
 }
