@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The run command as a user starts it without a desktop: the tool and Wine's
 # Notepad come up on the private display it makes, with Notepad's panel
-# shown, and a screenshot of that screen goes to BUILD_DIR/e2e-shots. A change
-# made in the tray menu is saved when Ctrl-C (SIGINT) ends the run, which then
-# leaves no process behind and ends with the tool's exit code 0. The run gets
-# a program folder of its own, so that the user's stays as it is.
+# shown, and a screenshot of that screen goes to BUILD_DIR/e2e-shots. The
+# program folder already holds a qbd.ini and a Notepad panel of the user's,
+# which the run keeps, while it adds the shipped files that are missing. A
+# change made in the tray menu is saved when Ctrl-C (SIGINT) ends the run,
+# which then leaves no process behind and ends with the tool's exit code 0.
+# The run gets a program folder of its own, so that the user's stays as it is.
 # Usage: run_command_test.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd) || exit 2
@@ -14,7 +16,11 @@ work=$build/e2e-work/run_command
 program=$work/program
 probe=$build/tests/e2e/qb_probe.exe
 rm -rf "$work"
-mkdir -p "$work" "$build/e2e-shots"
+mkdir -p "$work" "$build/e2e-shots" "$program/panel"
+# The user's files: setting 2 with 位置固定 and 位置共有, the Notepad panel
+# moved. Both are ASCII edits of code page 932 files.
+LC_ALL=C sed 's/^config=1,0\r$/config=1,12\r/' "$repo/data/qbd.ini" >"$program/qbd.ini"
+LC_ALL=C sed 's/^pos=[-0-9]*,[-0-9]*\r$/pos=300,500\r/' "$repo/data/panel/notepad.pnl" >"$program/panel/notepad.pnl"
 
 failures=0
 ok() { echo "ok $1"; }
@@ -64,23 +70,27 @@ DISPLAY=$(sed -n 's/^run: started a private display \(:[0-9]*\) .*/\1/p' "$work/
 check "it tells its private display and how to look at it" \
   grep -q '^run:     vncviewer localhost:[0-9]* *password: [A-Za-z0-9]\{8\}$' "$work/run.out"
 
-panel_size() {
+# panel_place: "LEFT,TOP WIDTHxHEIGHT" of the panel window.
+panel_place() {
   local left top right bottom
   read -r left top right bottom <<<"$(probe info QBDPanel qbd | sed -n 's/^rect //p')"
-  echo "$((right - left))x$((bottom - top))"
+  echo "$left,$top $((right - left))x$((bottom - top))"
 }
-notepad_size=$(tr -d '\r' <"$repo/data/panel/notepad.pnl" | sed -n 's/^size=\([0-9]*\),\([0-9]*\)$/\1x\2/p')
+notepad_place="300,500 $(tr -d '\r' <"$program/panel/notepad.pnl" | sed -n 's/^size=\([0-9]*\),\([0-9]*\)$/\1x\2/p')"
 notepad_in_front_with_its_panel() {
   probe wait foreground Notepad - 0 >/dev/null && probe wait visible QBDPanel qbd 0 >/dev/null &&
-    [ "$(panel_size)" = "$notepad_size" ]
+    [ "$(panel_place)" = "$notepad_place" ]
 }
 if qb_poll 10000 notepad_in_front_with_its_panel; then
-  ok "Notepad is in front on $DISPLAY with its panel"
+  ok "Notepad is in front on $DISPLAY with the user's Notepad panel"
 else
-  fail "Notepad is in front on $DISPLAY with its panel" "foreground: $(probe foreground | tr '\n' ' ')" \
-    "panel: $(probe info QBDPanel qbd | tr '\n' ' ')"
+  fail "Notepad is in front on $DISPLAY with the user's Notepad panel" \
+    "foreground: $(probe foreground | tr '\n' ' ')" "panel: $(panel_place), expected $notepad_place"
 fi
 import -display "$DISPLAY" -window root "$build/e2e-shots/run_command.png"
+for shipped in keycode.ini qbdconf.ini panel/general.pnl; do
+  check "the shipped $shipped was added where missing" cmp -s "$repo/data/$shipped" "$program/$shipped"
+done
 
 # 50% from the tray menu, which only the saved qbd.ini can tell afterwards.
 probe post QBDPanel qbd 0x111 40024 0 >/dev/null
@@ -100,5 +110,6 @@ live() {
 none_left() { left=$(live $processes $(run_processes)); [ -z "$left" ]; }
 if qb_poll 5000 none_left; then ok "no process of the run is left"; else fail "no process of the run is left" "$left"; fi
 check "the tool saved its settings" grep -q $'^alpha=127\r$' "$program/qbd.ini"
+check "and kept the user's" grep -q $'^config=1,12\r$' "$program/qbd.ini"
 
 [ $failures -eq 0 ] && echo "run command: ok"
