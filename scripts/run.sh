@@ -34,7 +34,7 @@ qb_session_lock || { say "another run of $build is going on"; exit 1; }
 trap qb_session_stop EXIT
 trap 'exit 130' HUP INT TERM
 
-say "preparing the Wine prefix $WINEPREFIX (the first time about half a minute)"
+say "preparing the Wine prefix $WINEPREFIX (the first time only, some 10 to 30 s)"
 (unset DISPLAY; qb_prepare_prefix tray) || exit 1
 
 start_private_desktop() {
@@ -62,6 +62,9 @@ run_in_program_folder() { cd "$program" && exec wine "$@" >>"$log" 2>&1; }
 
 qb_session_spawn run_in_program_folder quillboard.exe
 tool=$qb_spawned_pid
+# From now on a signal is noted, and the tool closed in order below.
+interrupted=false
+trap 'interrupted=true' HUP INT TERM
 say "quillboard.exe started in $program"
 # Notepad once the tool's tray icon shows: an icon that docks while Notepad is
 # in front takes Wine's foreground, and the panel would follow it. By its full
@@ -75,8 +78,6 @@ notepad=$qb_spawned_pid
 say "Wine's Notepad started: its panel shows while Notepad is in front"
 say "tray icon: left click switches setting 1 and 2, right click opens the menu; 終了 ends the tool"
 say "Ctrl-C here ends the tool (it saves its settings) and everything started here"
-# From now on a signal only interrupts the wait below.
-trap : HUP INT TERM
 
 # The window closes as at "終了", so that the tool writes its files;
 # Wine's taskkill without /f posts WM_CLOSE to the program's windows.
@@ -88,7 +89,8 @@ close_tool() {
   kill -KILL "$tool"
 }
 
-wait "$tool"
+# The wait ends with the tool, or early at a signal.
+$interrupted || wait "$tool"
 code=$?
 if qb_child_running "$tool"; then
   close_tool
@@ -97,5 +99,9 @@ if qb_child_running "$tool"; then
 fi
 qb_end_pid "$notepad"
 qb_session_stop
-say "quillboard.exe ended with exit code $code"
+case $code in
+  255) say "quillboard.exe ended with exit code -1: another one runs, or it found no keycode.ini" ;;
+  254) say "quillboard.exe ended with exit code -2: its window could not be made" ;;
+  *) say "quillboard.exe ended with exit code $code" ;;
+esac
 exit "$code"

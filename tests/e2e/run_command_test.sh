@@ -27,7 +27,14 @@ ok() { echo "ok $1"; }
 fail() { failures=$((failures + 1)); echo "FAIL $1"; shift; [ $# -eq 0 ] || printf '    %s\n' "$@"; }
 check() { local name=$1; shift; if "$@"; then ok "$name"; else fail "$name"; fi; }
 
-probe() { local answer; answer=$(wine "$probe" "$@" 2>/dev/null); printf '%s\n' "${answer//$'\r'/}"; }
+probe() {
+  local answer status
+  answer=$(wine "$probe" "$@" 2>/dev/null)
+  status=$?
+  printf '%s\n' "${answer//$'\r'/}"
+  return $status
+}
+probe_quiet() { probe "$@" >/dev/null; }
 
 # run_processes: the run command and its descendants, and whatever runs on
 # its Wine prefix (Wine's services have no parent of ours).
@@ -93,7 +100,7 @@ for shipped in keycode.ini qbdconf.ini panel/general.pnl; do
 done
 
 # 50% from the tray menu, which only the saved qbd.ini can tell afterwards.
-probe post QBDPanel qbd 0x111 40024 0 >/dev/null
+check "the tool takes a menu command" probe_quiet post QBDPanel qbd 0x111 40024 0
 processes=$(run_processes)
 kill -INT "$run"
 qb_poll 30000 qb_child_ended "$run" || fail "the run ends after Ctrl-C" "$(tail -n 5 "$work/run.out")"
