@@ -70,7 +70,7 @@ qb_display_ready() { [ -s "$1" ] && qb_child_running "$qb_session_xvfb"; }
 
 qb_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-qb_tray_ready() { xdotool search --classname trayer >/dev/null 2>&1; }
+qb_tray_ready() { xdotool search --onlyvisible --class trayer >/dev/null 2>&1; }
 
 # qb_desktop_reachable: DISPLAY names a display that answers.
 qb_desktop_reachable() { [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; }
@@ -112,11 +112,18 @@ qb_start_window_manager() {
   qb_poll 10000 qb_wm_ready || { echo "openbox did not start" >&2; return 1; }
 }
 
-# qb_start_tray LOG: a notification area at the top right of the display,
-# into which Wine docks its tray icons.
+# The notification area at the top right of the display, into which Wine
+# docks its tray icons.
+qb_tray_width=120
+qb_tray_height=28
+qb_exec_tray() {
+  exec trayer --edge top --align right --widthtype pixel --width "$qb_tray_width" --height "$qb_tray_height" \
+    --transparent false
+}
+
+# qb_start_tray LOG: that tray for the whole session.
 qb_start_tray() {
-  qb_detach trayer --edge top --align right --widthtype pixel --width 120 --height 28 \
-    --transparent false --SetDockType true >>"$1" 2>&1
+  qb_detach qb_exec_tray >>"$1" 2>&1
   qb_session_tray=$qb_detached_pid
   qb_poll 10000 qb_tray_ready || { echo "trayer did not start" >&2; return 1; }
 }

@@ -431,24 +431,16 @@ e2e_expect_output() {
 # keeps Wine's tray off. Its server is ended with the scenario.
 e2e_tray_desktop() {
   export WINEPREFIX=$qb_build_dir/e2e-tray-wineprefix
-  if [ ! -f "$WINEPREFIX/.qb-tray" ]; then
-    (unset DISPLAY; qb_prepare_prefix && wine reg delete 'HKCU\Software\Wine\X11 Driver' /v ShowSystray /f &&
-      wineserver -w) >>"$QB_E2E_WORK/programs.out" 2>&1 || e2e_abort "the tray prefix is made"
-    touch "$WINEPREFIX/.qb-tray"
-  fi
+  (unset DISPLAY; qb_prepare_prefix tray) >>"$QB_E2E_WORK/programs.out" 2>&1 || e2e_abort "the tray prefix is made"
   wineserver -p 60
   e2e_finish_hooks+=(e2e_end_tray_server)
-  qb_session_spawn trayer --edge top --align right --widthtype pixel --width "$e2e_tray_width" \
-    --height "$e2e_tray_height" --transparent false \
-    >>"$QB_E2E_WORK/programs.out" 2>&1
-  qb_poll "$e2e_timeout_ms" e2e_tray_mapped || e2e_abort "the tray is on the screen"
+  qb_session_spawn qb_exec_tray >>"$QB_E2E_WORK/programs.out" 2>&1
+  qb_poll "$e2e_timeout_ms" qb_tray_ready || e2e_abort "the tray is on the screen"
 }
 
-e2e_tray_width=120
-e2e_tray_height=28
+e2e_tray_width=$qb_tray_width
+e2e_tray_height=$qb_tray_height
 e2e_tray_left=$((1024 - e2e_tray_width))
-
-e2e_tray_mapped() { xdotool search --onlyvisible --class trayer >/dev/null 2>&1; }
 
 e2e_end_tray_server() { wineserver -k 2>/dev/null; }
 
