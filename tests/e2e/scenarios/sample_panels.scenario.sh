@@ -1,19 +1,21 @@
-# The shipped sample panels over Wine's own Notepad, button by button, with
-# the real engine and hook library: each tap edits Notepad's text, moves its
-# caret or selection, or opens and closes its dialogs as the caption says,
-# and Notepad stays in the foreground. The Notepad panel's translations turn
-# the tablet buttons into Enter and Ctrl+Z once their keys are set. What
-# Notepad does not show (the IME keys, a lone Alt) is read from the target
-# window's key log instead. Each panel's screenshot goes beside the
+# The shipped sample panels over Wine's own Notepad, button by button, shown
+# by the real tool from a program folder with the shipped files: each tap
+# edits Notepad's text, moves its caret or selection, or opens and closes its
+# dialogs as the caption says, and Notepad stays in the foreground. With
+# their keys set (F1 and F2 here), the Notepad panel turns tablet buttons 1
+# and 2 into Enter and Ctrl+Z. A second row for Notepad brings the general
+# panel over it with a right click. What Notepad does not show (the IME keys,
+# a lone Alt) is read from the target window's key log, with the general
+# panel in force as the fallback. Each panel's screenshot goes beside the
 # scenario's.
 
-shipped=$e2e_shipped/panel
 shots=$(dirname "$QB_E2E_SHOT")
-
+e2e_tool_folder
+e2e_write_conf 'tabkey=0,112' 'tabkey=1,113' 'panel="notepad.exe","notepad.pnl",0,-10000,-10000' \
+  'panel="notepad.exe","general.pnl",0,-10000,-10000' 'panel="","general.pnl",0,-10000,-10000'
+e2e_start quillboard.exe
+e2e_expect_window exists QBDPanel qbd
 e2e_start_notepad
-e2e_launch_panel "$shipped/notepad.pnl" "$(e2e_log_path notepad-panel)" keytrans tabkeys=0x70,0x71
-e2e_activate Notepad -
-e2e_screenshot "$shots/notepad-panel.png" >/dev/null
 
 # notepad_has CHECK TEXT [START [END]]: Notepad's text, its lines joined by
 # "|" (other characters outside printable ASCII as qb_probe writes them,
@@ -31,14 +33,17 @@ notepad_has() {
 }
 notepad_state() { e2e_probe text Notepad - | paste -sd '|'; }
 
-# use_panel FILE: the panel that tap works on, shown at its file's place.
+# use_panel PANEL: the panel file that the tool shows now, at the place its
+# file gives; tap works on it.
 use_panel() {
   panel=$1
-  origin=$(tr -d '\r' <"$panel" | sed -n 's/^pos=\([-0-9]*\),\([-0-9]*\)$/\1 \2/p')
+  origin=$(tr -d '\r' <"$QB_E2E_DIST/panel/$panel" | sed -n 's/^pos=\([-0-9]*\),\([-0-9]*\)$/\1 \2/p')
+  e2e_expect_panel_at "$panel is shown where its file places it" "$(e2e_panel_box "$panel" $origin)"
 }
 # tap CAPTION: a tap on that button.
 tap() { e2e_tap_button "$panel" "$1" $origin; }
-use_panel "$shipped/notepad.pnl"
+use_panel notepad.pnl
+e2e_screenshot "$shots/notepad-panel.png" >/dev/null
 
 e2e_key F1
 notepad_has "tablet button 1 (F1 here) gives Enter" '|'
@@ -91,11 +96,11 @@ dialog_comes_and_goes() {
 notepad_dialog_gone() { e2e_probe find '#32770' "$1" >/dev/null; echo $?; }
 dialog_comes_and_goes 検索 検索
 dialog_comes_and_goes 保存 名前を付けて保存
-e2e_close_launched QBDPanel qbd
 
-use_panel "$shipped/general.pnl"
-e2e_launch_panel "$panel" "$(e2e_log_path general-panel)"
-e2e_activate Notepad -
+# Beside the buttons: the top left corner is no button's.
+read -r left top <<<"$origin"
+xdotool mousemove $((left + 1)) $((top + 1)) click 3
+use_panel general.pnl
 e2e_screenshot "$shots/general-panel.png" >/dev/null
 
 e2e_type 'ab cd'
@@ -145,6 +150,7 @@ e2e_expect_window foreground Notepad -
 log=$(e2e_log_path qb-target)
 e2e_launch_target "$log"
 e2e_activate QbTarget qb-target
+e2e_expect_panel_at "the general panel serves it as the fallback" "$(e2e_panel_box general.pnl $origin)"
 for caption in Alt Alt Esc 半角/全角 無変換 変換; do tap "$caption"; done
 key_events() { e2e_matching_lines "$log" '^WM_(SYS)?KEY' | sed 's/ scan=.* extra=/ extra=/'; }
 e2e_expect_output "a latched Alt, Esc, 半角/全角 (Kanji), 無変換 and 変換 reach the application" \
