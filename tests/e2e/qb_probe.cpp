@@ -194,6 +194,15 @@ int RunForeground(char**, int)
     return ExitOk;
 }
 
+// In the result, since pointers into this process mean nothing to the
+// window's; it holds positions up to 65535.
+void PrintSelection(HWND edit)
+{
+    DWORD selection = static_cast<DWORD>(SendMessageA(edit, EM_GETSEL, 0, 0));
+    std::printf("selection %lu %lu\n", static_cast<unsigned long>(LOWORD(selection)),
+                static_cast<unsigned long>(HIWORD(selection)));
+}
+
 // The edit control of a window such as Notepad's.
 HWND FindEditOf(char** args)
 {
@@ -218,10 +227,7 @@ int RunText(char** args, int)
         if (end == nullptr) break;
         line = end + 2;
     }
-    // In the result, since pointers into this process mean nothing to the
-    // window's; it holds positions up to 65535.
-    DWORD selection = static_cast<DWORD>(SendMessageA(edit, EM_GETSEL, 0, 0));
-    std::printf("selection %u %u\n", LOWORD(selection), HIWORD(selection));
+    PrintSelection(edit);
     return ExitOk;
 }
 
@@ -629,9 +635,7 @@ int RunSelection(char** args, int)
 {
     HWND edit = FindEditOf(args);
     if (edit == nullptr) return ExitNotFound;
-    DWORD selection = static_cast<DWORD>(SendMessageA(edit, EM_GETSEL, 0, 0));
-    std::printf("selection %lu %lu\n", static_cast<unsigned long>(LOWORD(selection)),
-                static_cast<unsigned long>(HIWORD(selection)));
+    PrintSelection(edit);
     return ExitOk;
 }
 
