@@ -23,7 +23,8 @@ constexpr char Usage[] =
     "                                    pixels; xwindow is Wine's X window of it, or 0)\n"
     "  wait exists|visible|foreground CLASS TITLE MS\n"
     "  foreground                        handle, class and title of the foreground window\n"
-    "  text CLASS TITLE                  the text of the window's edit control, one line per line\n"
+    "  text CLASS TITLE                  the text of the window's edit control, one line per\n"
+    "                                    line, then its selection (start, end)\n"
     "  menus                             the rectangle of each open popup menu, top-most first\n"
     "  untray CLASS TITLE ID             the window's tray icon ID taken away, as a restarted shell has\n"
     "  broadcast NAME                    the registered message NAME posted to every top-level window\n"
@@ -193,6 +194,15 @@ int RunForeground(char**, int)
     return ExitOk;
 }
 
+// In the result, since pointers into this process mean nothing to the
+// window's; it holds positions up to 65535.
+void PrintSelection(HWND edit)
+{
+    DWORD selection = static_cast<DWORD>(SendMessageA(edit, EM_GETSEL, 0, 0));
+    std::printf("selection %lu %lu\n", static_cast<unsigned long>(LOWORD(selection)),
+                static_cast<unsigned long>(HIWORD(selection)));
+}
+
 // The edit control of a window such as Notepad's.
 HWND FindEditOf(char** args)
 {
@@ -217,6 +227,7 @@ int RunText(char** args, int)
         if (end == nullptr) break;
         line = end + 2;
     }
+    PrintSelection(edit);
     return ExitOk;
 }
 
@@ -624,9 +635,7 @@ int RunSelection(char** args, int)
 {
     HWND edit = FindEditOf(args);
     if (edit == nullptr) return ExitNotFound;
-    DWORD selection = static_cast<DWORD>(SendMessageA(edit, EM_GETSEL, 0, 0));
-    std::printf("selection %lu %lu\n", static_cast<unsigned long>(LOWORD(selection)),
-                static_cast<unsigned long>(HIWORD(selection)));
+    PrintSelection(edit);
     return ExitOk;
 }
 

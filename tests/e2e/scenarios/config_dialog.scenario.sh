@@ -10,7 +10,7 @@ e2e_tray_desktop
 e2e_tool_folder
 e2e_write_conf 'panel="notepad.exe","notepad.pnl",0,300,200' 'panel="","general.pnl",0,-10000,-10000'
 mkdir -p "$QB_E2E_DIST/panels" && cp "$QB_E2E_DIST/panel/general.pnl" "$QB_E2E_DIST/panels/beside.pnl"
-notepadPanel="300 200 708 266"
+notepadPanel=$(e2e_panel_box notepad.pnl 300 200)
 config="Quillboard Config"
 entry="パネル設定"
 keyInput="キー入力"

@@ -101,15 +101,15 @@ e2e_start quillboard.exe
 e2e_expect_window exists QBDPanel qbd
 e2e_start_notepad
 e2e_expect_panel_at "the tool shows the built panel over Notepad" "300 650 452 666"
-e2e_tap_button built.pnl 1 66
+e2e_tap_button built.pnl push
 e2e_expect_output "the push button types its key" "line b" e2e_notepad_text
-e2e_tap_button built.pnl 8194 67
+e2e_tap_button built.pnl shot
 e2e_expect_output "the shot button its key with Shift" "line bC" e2e_notepad_text
-e2e_tap_button built.pnl 3 68
+e2e_tap_button built.pnl tog
 e2e_expect_output "the toggle button holds its key down" "line bCd" e2e_notepad_text
-e2e_tap_button built.pnl 3 68
+e2e_tap_button built.pnl tog
 e2e_key F2 F3
 e2e_expect_output "F2 and F3 are translated, F3 with Shift" "line bCdeG" e2e_notepad_text
-e2e_tap_button built.pnl 4 97
+e2e_tap_button built.pnl menu
 e2e_expect_output "the menu button makes Notepad select all" "selection 0 5" e2e_probe selection Notepad -
 e2e_expect_foreground "Notepad kept the foreground" Notepad
