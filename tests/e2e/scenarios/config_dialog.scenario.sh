@@ -48,8 +48,7 @@ config_enabled() {
 rowButtons=(1008 1039 1032 1006 1007)  # 削除 エディタ 初期位置 ↑ ↓
 
 open_config() {
-  e2e_click_tray_icon 3
-  e2e_expect_output "$1: the tray menu opens" 1 e2e_menu_count
+  e2e_open_tray_menu "$1: the tray menu opens"
   e2e_key Down Down Return
   e2e_expect_window visible "$dlg" "$config"
 }

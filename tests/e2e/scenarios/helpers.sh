@@ -582,6 +582,22 @@ e2e_click_tray_icon() {
   xdotool mousemove $((x + w / 2)) $((y + h / 2)) click "$1"
 }
 
+# e2e_open_tray_menu CHECK: a right click on the tray icon, waited for until
+# the tool's menu shows. Under load Wine loses a key sent the moment the menu
+# appears, and the keyboard walk through the menu then goes astray; a user's
+# first key comes far later, so the scenarios give the menu that moment.
+e2e_open_tray_menu() {
+  e2e_click_tray_icon 3
+  e2e_expect_menus "$1" 1
+}
+
+# e2e_expect_menus CHECK COUNT: waits until COUNT menus are open (a submenu
+# counts), then gives the newest one that moment.
+e2e_expect_menus() {
+  e2e_expect_output "$1" "$2" e2e_menu_count
+  sleep 0.2
+}
+
 # e2e_open_menus: "LEFT TOP RIGHT BOTTOM" of each open popup menu, top-most first.
 e2e_open_menus() { e2e_probe menus | sed -n 's/^menu //p'; }
 

@@ -31,17 +31,15 @@ e2e_expect_panel_at "dragging the panel beside its buttons moves it" "$draggedPa
 e2e_expect_foreground "Notepad kept the foreground during the drag" Notepad
 
 # 終了, パネル設定, 透明度, 設定1 > パネル表示, キー変換, 位置固定
-e2e_click_tray_icon 3
-e2e_expect_output "the menu opens" 1 e2e_menu_count
+e2e_open_tray_menu "the menu opens"
 e2e_key Down Down Down Down Right
-e2e_expect_output "its 設定1 submenu opens" 2 e2e_menu_count
+e2e_expect_menus "its 設定1 submenu opens" 2
 e2e_key Down Down Return
 e2e_expect_output "the menu has closed" 0 e2e_menu_count
 drag_panel 351 241 60 60
 e2e_expect_panel_at "with 位置固定 the panel stays where it is" "$draggedPanel"
 
-e2e_click_tray_icon 3
-e2e_expect_output "the menu opens again" 1 e2e_menu_count
+e2e_open_tray_menu "the menu opens again"
 e2e_key Down Return
 qb_poll "$e2e_timeout_ms" e2e_launched_ended || e2e_abort "終了 ends the tool"
 qb_session_wait "$tool"

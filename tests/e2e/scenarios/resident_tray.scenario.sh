@@ -40,19 +40,17 @@ e2e_expect_tray_icon "setting 1: icon 107" "${idle[@]}"
 e2e_expect_foreground "Notepad kept the foreground" Notepad
 
 # The menu: 終了, separator, パネル設定, 透明度 > 100% 75% 50% 25%, 設定1 >, 設定2 >.
-e2e_click_tray_icon 3
-e2e_expect_output "a right click opens the menu" 1 e2e_menu_count
+e2e_open_tray_menu "a right click opens the menu"
 e2e_screenshot "$(dirname "$QB_E2E_SHOT")/resident_tray_menu.png" >/dev/null
 e2e_key Down Down Down Right
-e2e_expect_output "its opacity submenu opens" 2 e2e_menu_count
+e2e_expect_menus "its opacity submenu opens" 2
 e2e_key Down Down Return
 e2e_expect_output "choosing 50% makes the panel layered at alpha 127" "127" e2e_window_field alpha QBDPanel qbd
 e2e_expect_output "the menu has closed" 0 e2e_menu_count
 
-e2e_click_tray_icon 3
-e2e_expect_output "the menu opens again" 1 e2e_menu_count
+e2e_open_tray_menu "the menu opens again"
 e2e_key Down Down Down Right
-e2e_expect_output "with its opacity submenu" 2 e2e_menu_count
+e2e_expect_menus "with its opacity submenu" 2
 shot=$(e2e_screenshot "$(dirname "$QB_E2E_SHOT")/resident_tray_menu_opacity.png")
 read -r left top right bottom <<<"$(e2e_open_menus | head -n 1)"
 rowHeight=$(((bottom - top) / 4))
@@ -66,8 +64,7 @@ e2e_key Escape Escape
 e2e_expect_output "Esc closes the menu" 0 e2e_menu_count
 e2e_expect_output "Notepad is in the foreground after Esc" "class Notepad" e2e_foreground_class
 
-e2e_click_tray_icon 3
-e2e_expect_output "the menu opens once more" 1 e2e_menu_count
+e2e_open_tray_menu "the menu opens once more"
 xdotool mousemove 900 700 click 1
 e2e_expect_output "a click elsewhere closes the menu" 0 e2e_menu_count
 e2e_expect_output "Notepad is in the foreground again" "class Notepad" e2e_foreground_class
