@@ -23,7 +23,17 @@ void KeyCodeTable::ClearKeyCodes()
 int KeyCodeTable::LoadKeyCodes(const char* path)
 {
     RecordReader reader;
-    if (reader.OpenFile(path) != 0) return -1;
+    return reader.OpenFile(path) == 0 ? LoadRecords(reader) : -1;
+}
+
+int KeyCodeTable::LoadKeyCodesText(const char* text, size_t size)
+{
+    RecordReader reader;
+    return reader.OpenText(text, size) == 0 ? LoadRecords(reader) : -1;
+}
+
+int KeyCodeTable::LoadRecords(RecordReader& reader)
+{
     ClearKeyCodes();
     const char* key;
     const char* values[RecordReader::MaxRecordValues];

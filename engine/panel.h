@@ -2,9 +2,12 @@
 #include "key_trans_entry.h"
 #include "platform.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class RecordReader;
 
 // Button kinds (low byte of the kind word) and kind options.
 constexpr uint32_t BtnKindMask = 0xFF;
@@ -76,6 +79,9 @@ public:
     void ResetPanel();
     void ClearPanel();
     int LoadPanel(const char* path);
+    // The same from a panel file's bytes held in memory; textures are looked
+    // for in folder ("" or ending in a backslash).
+    int LoadPanelText(const char* text, size_t size, const char* folder);
     int SavePanel(const char* path) const;
     int AddButton(const char* caption);
     void RemoveButton(int index);
@@ -137,6 +143,7 @@ public:
 
 private:
     void ReleaseTexture();
+    int LoadRecords(RecordReader& reader, const std::string& folder);
     void ApplyRecord(const char* key, const char* const* values, int count, const std::string& folder);
     bool HasButton(int index) const { return index >= 0 && index < static_cast<int>(Buttons.size()); }
     void ReleaseButton(int index);

@@ -119,10 +119,19 @@ void Panel::ApplyRecord(const char* key, const char* const* v, int count, const 
 int Panel::LoadPanel(const char* path)
 {
     RecordReader reader;
-    if (reader.OpenFile(path) != 0) return -1;
-    ClearPanel();
     // A texture lies beside its panel file.
-    std::string folder = FolderPart(path);
+    return reader.OpenFile(path) == 0 ? LoadRecords(reader, FolderPart(path)) : -1;
+}
+
+int Panel::LoadPanelText(const char* text, size_t size, const char* folder)
+{
+    RecordReader reader;
+    return reader.OpenText(text, size) == 0 ? LoadRecords(reader, folder != nullptr ? folder : "") : -1;
+}
+
+int Panel::LoadRecords(RecordReader& reader, const std::string& folder)
+{
+    ClearPanel();
     const char* key;
     const char* values[RecordReader::MaxRecordValues];
     int count;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // Reader of every file of the system: records "key=value,value,..." one per
@@ -18,18 +19,30 @@ public:
     RecordReader& operator=(const RecordReader&) = delete;
 
     int OpenFile(const char* path);
+    // Reads the records of text[0..size), which the caller keeps unchanged until
+    // it is done with the reader; -1 when there is no text.
+    int OpenText(const char* text, size_t size);
     // Returns the number of values (1..MaxRecordValues) with key and values[0..n-1]
     // pointing into the line buffer; 0 at the end; -1 without text; -2 when a
     // line ends inside quotes.
     int NextRecord(const char** key, const char* values[MaxRecordValues]);
 
+    // The tokeniser looks at the text in blocks of this many bytes: it finds
+    // the bytes that end or split a token all at once and copies the runs
+    // between them as whole blocks.
+    static constexpr int BlockBytes = 16;
+
 private:
     void ReleaseText();
+    int TokeniseLine(const char*& text, const char* end, const char* values[MaxRecordValues]);
 
-    char* Text = nullptr;
-    long TextSize = 0;
-    long Cursor = 0;
-    char Line[MaxLineBytes];
+    char* Owned = nullptr;  // what OpenFile read
+    const char* Text = nullptr;
+    size_t TextSize = 0;
+    size_t Cursor = 0;
+    // Room for one more block than a line may fill: the tokeniser copies
+    // whole blocks and looks only afterwards where the line ends.
+    char Line[MaxLineBytes + BlockBytes];
 };
 
 // Signed decimal with leading white space and optional sign; no digits reads as

@@ -27,17 +27,33 @@ std::string TextOf(const char* text) { return text != nullptr ? text : ""; }
 
 int ToolSettings::ReadConfFile(const char* fileName)
 {
-    ClearEntries();
-    for (int32_t& key : TabletKeys) key = 0;
-    return ReadRecords(fileName, &ToolSettings::ApplyConfRecord);
+    ClearConf();
+    RecordReader reader;
+    return ReadRecords(reader, reader.OpenFile(fileName), &ToolSettings::ApplyConfRecord);
 }
 
-int ToolSettings::ReadToolFile(const char* fileName) { return ReadRecords(fileName, &ToolSettings::ApplyToolRecord); }
+int ToolSettings::ReadConfText(const char* text, size_t size)
+{
+    ClearConf();
+    RecordReader reader;
+    return ReadRecords(reader, reader.OpenText(text, size), &ToolSettings::ApplyConfRecord);
+}
 
-int ToolSettings::ReadRecords(const char* fileName, RecordHandler apply)
+int ToolSettings::ReadToolFile(const char* fileName)
 {
     RecordReader reader;
-    if (reader.OpenFile(fileName) != 0) return -1;
+    return ReadRecords(reader, reader.OpenFile(fileName), &ToolSettings::ApplyToolRecord);
+}
+
+int ToolSettings::ReadToolText(const char* text, size_t size)
+{
+    RecordReader reader;
+    return ReadRecords(reader, reader.OpenText(text, size), &ToolSettings::ApplyToolRecord);
+}
+
+int ToolSettings::ReadRecords(RecordReader& reader, int opened, RecordHandler apply)
+{
+    if (opened != 0) return -1;
     const char* key;
     const char* values[RecordReader::MaxRecordValues];
     int count;
@@ -146,6 +162,13 @@ int ToolSettings::MoveEntryDown(int index)
 }
 
 void ToolSettings::ClearEntries() { Entries.clear(); }
+
+// Even an unreadable qbdconf.ini empties the table and the tablet keys.
+void ToolSettings::ClearConf()
+{
+    ClearEntries();
+    for (int32_t& key : TabletKeys) key = 0;
+}
 
 void ToolSettings::SetClickSound(const char* text) { ClickSound = TextOf(text); }
 
