@@ -52,12 +52,18 @@ const std::string& BenchText()
 void MemchrLineSplit(benchmark::State& state)
 {
     const std::string& text = BenchText();
+    char line[RecordReader::MaxLineBytes];
     for (auto _ : state) {
         const char* p = text.data();
         const char* end = p + text.size();
         long fitting = 0;
         while (const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) {
-            fitting += lineEnd - p < RecordReader::MaxLineBytes;
+            size_t length = static_cast<size_t>(lineEnd - p);
+            if (length < sizeof line) {
+                std::memcpy(line, p, length);
+                line[length] = '\0';
+                fitting += line[0];
+            }
             p = lineEnd + 1;
         }
         benchmark::DoNotOptimize(fitting);

@@ -106,11 +106,11 @@ BlockMasks MasksOf(const char* block)
 }
 #endif
 
-int LowestBit(uint32_t mask) { return __builtin_ctz(mask); }
+size_t LowestBit(uint32_t mask) { return static_cast<unsigned>(__builtin_ctz(mask)); }
 
 // A record is kept only when the terminator of its last kept value still lies
 // inside the line buffer.
-int KeptIfFits(int count, ptrdiff_t last) { return last < RecordReader::MaxLineBytes ? count : 0; }
+int KeptIfFits(int count, size_t last) { return last < RecordReader::MaxLineBytes ? count : 0; }
 
 // Walks past the end of a line without keeping anything, minding only the
 // equals sign that ends the key and the quotes after it. 0 when the line
@@ -171,22 +171,26 @@ int RecordReader::NextRecord(const char** key, const char* values[MaxRecordValue
     return 0;
 }
 
-// Tokenises the line at p into the line buffer and moves p past its end.
-// Gives the value count; 0 for a line that is no record (no equals sign, or
-// too long for the line buffer: such a record is skipped whole); -1 when the
-// text ends before the line does; -2 when the line ends inside quotes.
-__attribute__((always_inline)) inline int RecordReader::TokeniseLine(const char*& text, const char* end, const char* values[MaxRecordValues])
+// Tokenises the line at text into the line buffer and moves text past its
+// end. Gives the value count; 0 for a line that is no record (no equals sign,
+// or too long for the line buffer: such a record is skipped whole); -1 when
+// the text ends before the line does; -2 when the line ends inside quotes.
+__attribute__((always_inline)) inline int RecordReader::TokeniseLine(const char*& text, const char* end,
+                                                                      const char* values[MaxRecordValues])
 {
     const char* p = text;
     char* const line = Line;
-    // Where byte 0 of the block at p goes in the line buffer; below 0 when
-    // quotes of the first block were left out.
-    ptrdiff_t dest = 0;
-    int count = 0;      // values started; 0 while in the key
+    // Where byte 0 of the block at p goes in the line buffer. Quotes left out
+    // of the first block may take it below 0, so it wraps as unsigned
+    // arithmetic does, and dest + at is still the byte's place.
+    size_t dest = 0;
+    const char** next = values;  // the slot of the next value; values itself while in the key
+    const char** const slotsEnd = values + MaxRecordValues;
     bool quoting = false;
+    bool commasSplit = false;  // after the equals sign and outside quotes
     // Two blocks: what follows a quote is copied again from the quote on.
     char tail[2 * BlockBytes];
-    while (dest <= MaxLineBytes) {
+    while (dest <= static_cast<size_t>(MaxLineBytes)) {
         const char* block = p;
         if (end - p < static_cast<ptrdiff_t>(sizeof tail)) {
             // The last bytes of the text, padded with line ends that lie past it.
@@ -198,42 +202,45 @@ __attribute__((always_inline)) inline int RecordReader::TokeniseLine(const char*
         BlockMasks masks = MasksOf(block);
         for (;;) {
             uint32_t stop = masks.Stops & (0u - masks.Stops);
-            if (count > 0 && !quoting) {
+            if (commasSplit) {
                 for (uint32_t commas = masks.Commas & (stop - 1); commas != 0; commas &= commas - 1) {
-                    int at = LowestBit(commas);
-                    line[dest + at] = '\0';
-                    if (count == MaxRecordValues) {
+                    size_t at = LowestBit(commas);
+                    char* separator = line + (dest + at);
+                    *separator = '\0';
+                    if (next == slotsEnd) {
                         // Values past the last slot are read over and not kept.
                         text = p + at + 1;
                         int ending = SkipToLineEnd(text, end, false, false);
-                        return ending != 0 ? ending : KeptIfFits(count, dest + at);
+                        return ending != 0 ? ending : KeptIfFits(MaxRecordValues, dest + at);
                     }
-                    values[count++] = line + (dest + at + 1);
+                    *next++ = separator + 1;
                 }
             }
             if (stop == 0) break;
             masks.Commas &= ~(stop - 1);
             masks.Stops &= masks.Stops - 1;
-            int at = LowestBit(stop);
+            size_t at = LowestBit(stop);
             char byte = block[at];
             if (IsLineEnd(byte)) {
-                if (at >= end - p) return -1;
+                if (at >= static_cast<size_t>(end - p)) return -1;
                 if (quoting) return -2;
                 // The LF of a CR LF pair would only end an empty line.
-                text = p + at + 1 + (byte == '\r' && at + 1 < end - p && p[at + 1] == '\n');
-                if (count == 0) return 0;
+                text = p + at + 1 + (byte == '\r' && at + 1 < static_cast<size_t>(end - p) && p[at + 1] == '\n');
+                if (next == values) return 0;
                 line[dest + at] = '\0';
-                return KeptIfFits(count, dest + at);
+                return KeptIfFits(static_cast<int>(next - values), dest + at);
             }
-            if (count == 0) {
+            if (next == values) {
                 // Before the first equals sign a quote is an ordinary byte.
                 if (byte == '=') {
                     line[dest + at] = '\0';
-                    values[count++] = line + (dest + at + 1);
+                    *next++ = line + (dest + at + 1);
+                    commasSplit = true;
                 }
             } else if (byte == '"') {
                 // The quote is not kept: the rest of the block moves one byte left.
                 quoting = !quoting;
+                commasSplit = !quoting;
                 std::memcpy(line + (dest + at), block + at + 1, BlockBytes);
                 --dest;
             }
@@ -243,7 +250,7 @@ __attribute__((always_inline)) inline int RecordReader::TokeniseLine(const char*
     }
     // Too long for the line buffer: skipped whole.
     text = p;
-    return SkipToLineEnd(text, end, count == 0, quoting);
+    return SkipToLineEnd(text, end, next == values, quoting);
 }
 
 int32_t ReadNumber(const char* text)
