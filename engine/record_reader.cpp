@@ -110,7 +110,7 @@ size_t LowestBit(uint32_t mask) { return static_cast<unsigned>(__builtin_ctz(mas
 
 // A record is kept only when the terminator of its last kept value still lies
 // inside the line buffer.
-int KeptIfFits(int count, size_t last) { return last < RecordReader::MaxLineBytes ? count : 0; }
+int KeptIfFits(int count, const char* last, const char* lineEnd) { return last < lineEnd ? count : 0; }
 
 // Walks past the end of a line without keeping anything, minding only the
 // equals sign that ends the key and the quotes after it. 0 when the line
@@ -146,7 +146,7 @@ int RecordReader::NextRecord(const char** key, const char* values[MaxRecordValue
     if (Text == nullptr) return -1;
     const char* const end = Text + TextSize;
     const char* p = Text + Cursor;
-    *key = Line;
+    *key = Line + BlockBytes;
     for (;;) {
         // Each pass starts at the beginning of a line.
         if (p == end) break;
@@ -179,18 +179,18 @@ __attribute__((always_inline)) inline int RecordReader::TokeniseLine(const char*
                                                                       const char* values[MaxRecordValues])
 {
     const char* p = text;
-    char* const line = Line;
-    // Where byte 0 of the block at p goes in the line buffer. Quotes left out
-    // of the first block may take it below 0, so it wraps as unsigned
-    // arithmetic does, and dest + at is still the byte's place.
-    size_t dest = 0;
+    char* const line = Line + BlockBytes;
+    char* const lineEnd = line + MaxLineBytes;
+    // Where byte 0 of the block at p goes: quotes left out of the first block
+    // take it into the margin before the line.
+    char* to = line;
     const char** next = values;  // the slot of the next value; values itself while in the key
     const char** const slotsEnd = values + MaxRecordValues;
     bool quoting = false;
     bool commasSplit = false;  // after the equals sign and outside quotes
     // Two blocks: what follows a quote is copied again from the quote on.
     char tail[2 * BlockBytes];
-    while (dest <= static_cast<size_t>(MaxLineBytes)) {
+    while (to <= lineEnd) {
         const char* block = p;
         if (end - p < static_cast<ptrdiff_t>(sizeof tail)) {
             // The last bytes of the text, padded with line ends that lie past it.
@@ -198,22 +198,21 @@ __attribute__((always_inline)) inline int RecordReader::TokeniseLine(const char*
             std::memcpy(tail, p, static_cast<size_t>(end - p));
             block = tail;
         }
-        std::memcpy(line + dest, block, BlockBytes);
+        std::memcpy(to, block, BlockBytes);
         BlockMasks masks = MasksOf(block);
         for (;;) {
             uint32_t stop = masks.Stops & (0u - masks.Stops);
             if (commasSplit) {
                 for (uint32_t commas = masks.Commas & (stop - 1); commas != 0; commas &= commas - 1) {
                     size_t at = LowestBit(commas);
-                    char* separator = line + (dest + at);
-                    *separator = '\0';
+                    to[at] = '\0';
                     if (next == slotsEnd) {
                         // Values past the last slot are read over and not kept.
                         text = p + at + 1;
                         int ending = SkipToLineEnd(text, end, false, false);
-                        return ending != 0 ? ending : KeptIfFits(MaxRecordValues, dest + at);
+                        return ending != 0 ? ending : KeptIfFits(MaxRecordValues, to + at, lineEnd);
                     }
-                    *next++ = separator + 1;
+                    *next++ = to + at + 1;
                 }
             }
             if (stop == 0) break;
@@ -227,26 +226,26 @@ __attribute__((always_inline)) inline int RecordReader::TokeniseLine(const char*
                 // The LF of a CR LF pair would only end an empty line.
                 text = p + at + 1 + (byte == '\r' && at + 1 < static_cast<size_t>(end - p) && p[at + 1] == '\n');
                 if (next == values) return 0;
-                line[dest + at] = '\0';
-                return KeptIfFits(static_cast<int>(next - values), dest + at);
+                to[at] = '\0';
+                return KeptIfFits(static_cast<int>(next - values), to + at, lineEnd);
             }
             if (next == values) {
                 // Before the first equals sign a quote is an ordinary byte.
                 if (byte == '=') {
-                    line[dest + at] = '\0';
-                    *next++ = line + (dest + at + 1);
+                    to[at] = '\0';
+                    *next++ = to + at + 1;
                     commasSplit = true;
                 }
             } else if (byte == '"') {
                 // The quote is not kept: the rest of the block moves one byte left.
                 quoting = !quoting;
                 commasSplit = !quoting;
-                std::memcpy(line + (dest + at), block + at + 1, BlockBytes);
-                --dest;
+                std::memcpy(to + at, block + at + 1, BlockBytes);
+                --to;
             }
         }
         p += BlockBytes;
-        dest += BlockBytes;
+        to += BlockBytes;
     }
     // Too long for the line buffer: skipped whole.
     text = p;

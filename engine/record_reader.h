@@ -40,9 +40,10 @@ private:
     const char* Text = nullptr;
     size_t TextSize = 0;
     size_t Cursor = 0;
-    // Room for one more block than a line may fill: the tokeniser copies
-    // whole blocks and looks only afterwards where the line ends.
-    char Line[MaxLineBytes + BlockBytes];
+    // The line of MaxLineBytes with a block of room on either side: the
+    // tokeniser copies whole blocks and looks only afterwards where the line
+    // ends, and a quote left out moves what follows it one byte back.
+    char Line[BlockBytes + MaxLineBytes + BlockBytes];
 };
 
 // Signed decimal with leading white space and optional sign; no digits reads as
