@@ -40,10 +40,12 @@ private:
     const char* Text = nullptr;
     size_t TextSize = 0;
     size_t Cursor = 0;
-    // The line of MaxLineBytes with a block of room on either side: the
-    // tokeniser copies whole blocks and looks only afterwards where the line
-    // ends, and a quote left out moves what follows it one byte back.
-    char Line[BlockBytes + MaxLineBytes + BlockBytes];
+    // The line of MaxLineBytes with room around it: the tokeniser copies whole
+    // blocks and looks only afterwards where the line ends, so a block that
+    // starts at the limit and one copied again after a quote in it run past
+    // the line; a quote left out moves what follows it one byte back, into
+    // the room before the line.
+    char Line[BlockBytes + MaxLineBytes + 2 * BlockBytes];
 };
 
 // Signed decimal with leading white space and optional sign; no digits reads as
