@@ -53,6 +53,12 @@ int KeyCodeTable::LoadRecords(RecordReader& reader)
     return 0;
 }
 
+const KeyCodeTable::KeyCodeInfo& KeyCodeTable::Code(int code) const
+{
+    static const KeyCodeInfo none;
+    return code >= 0 && code < KeyCodeCount ? Codes[code] : none;
+}
+
 const char* KeyCodeTable::KeyName(int code) const
 {
     if (code < 0 || code >= KeyCodeCount || Codes[code].Names.empty()) return "";

@@ -30,7 +30,8 @@ public:
     void ClearKeyCodes();
     const char* KeyName(int code) const;
     int KeyCodeOf(const char* name) const;
-    const KeyCodeInfo& Code(int code) const { return Codes[code]; }
+    // A code outside 0..265 has no names and is offered nowhere.
+    const KeyCodeInfo& Code(int code) const;
 
 private:
     int LoadRecords(RecordReader& reader);

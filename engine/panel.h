@@ -40,6 +40,7 @@ uint32_t PanelExStyle(int32_t opacity);
 
 constexpr int FaceNameBytes = 32;
 constexpr int MaxPathChars = 259;
+// What the editor lets the user type; a panel file may hold longer captions.
 constexpr int MaxCaptionBytes = 255;
 
 // Laid out as a Windows LOGFONTA so that it goes to the font dialog and GDI+ as is.

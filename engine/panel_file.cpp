@@ -4,6 +4,7 @@
 #include "record_reader.h"
 #include "text_file_writer.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -30,6 +31,23 @@ uint32_t Argb(const char* const* values, uint32_t alpha)
 
 uint8_t LowByte(const char* text) { return static_cast<uint8_t>(ReadNumber(text) & 0xFF); }
 
+int FormatButton(char* line, size_t size, const PanelButton& b, const char* caption)
+{
+    return std::snprintf(line, size, "btn=%d,%d,%d,%d,\"%s\",%u,%d,%u,%d,%d,%d,%d", b.X, b.Y, b.Width, b.Height, caption,
+                         b.Kind, b.KeyCode, b.MenuId, b.TexX, b.TexY, b.TexWidth, b.TexHeight);
+}
+
+// A hand-written panel file may hold a caption longer than the editor lets
+// the user type; it is cut only as far as the line needs.
+std::string ButtonLine(const PanelButton& b)
+{
+    char line[TextFileWriter::MaxLineBytes];
+    int withoutCaption = FormatButton(line, sizeof line, b, "");
+    std::string caption = QuotableText(b.Caption.c_str(), sizeof line - 1 - static_cast<size_t>(withoutCaption));
+    FormatButton(line, sizeof line, b, caption.c_str());
+    return line;
+}
+
 } // namespace
 
 int Panel::SavePanel(const char* path) const
@@ -52,11 +70,7 @@ int Panel::SavePanel(const char* path) const
                        Component(colour, 0), Component(colour, 24));
         if (record.Field == &Panel::FontColor) file.WriteLine("fontaa=%d", FontAA);
     }
-    for (const PanelButton& b : Buttons) {
-        file.WriteLine("btn=%d,%d,%d,%d,\"%s\",%u,%d,%u,%d,%d,%d,%d", b.X, b.Y, b.Width, b.Height,
-                       QuotableText(b.Caption.c_str(), MaxCaptionBytes).c_str(), b.Kind, b.KeyCode, b.MenuId,
-                       b.TexX, b.TexY, b.TexWidth, b.TexHeight);
-    }
+    for (const PanelButton& b : Buttons) file.WriteLine("%s", ButtonLine(b).c_str());
     for (const KeyTransEntry& k : KeyList) file.WriteLine("key=%d,%d,%d", k.Input, k.Output, k.Flags);
     return file.Commit(path);
 }
