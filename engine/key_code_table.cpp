@@ -3,13 +3,17 @@
 #include "cp932_text.h"
 #include "record_reader.h"
 
-#include <cstdio>
 
+// "0x%02x", written out by hand: every load makes one for each of the 266 codes.
 std::string HexKeyName(int code)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%02x", static_cast<unsigned>(code));
-    return text;
+    static const char Digits[] = "0123456789abcdef";
+    unsigned value = static_cast<unsigned>(code);
+    int digits = 2;
+    while (digits < 8 && (value >> (4 * digits)) != 0) ++digits;
+    char name[2 + 8] = {'0', 'x'};
+    for (int i = 0; i < digits; ++i) name[2 + i] = Digits[(value >> (4 * (digits - 1 - i))) & 15u];
+    return std::string(name, static_cast<size_t>(2 + digits));
 }
 
 void KeyCodeTable::ClearKeyCodes()

@@ -8,6 +8,7 @@
 #include <vector>
 
 class RecordReader;
+class TextFileWriter;
 
 // Button kinds (low byte of the kind word) and kind options.
 constexpr uint32_t BtnKindMask = 0xFF;
@@ -84,6 +85,8 @@ public:
     // for in folder ("" or ending in a backslash).
     int LoadPanelText(const char* text, size_t size, const char* folder);
     int SavePanel(const char* path) const;
+    // What SavePanel writes, as text in memory.
+    std::string PanelText() const;
     int AddButton(const char* caption);
     void RemoveButton(int index);
     int AddKey(int32_t input, int32_t output, int32_t flags);
@@ -145,6 +148,7 @@ public:
 private:
     void ReleaseTexture();
     int LoadRecords(RecordReader& reader, const std::string& folder);
+    void WriteRecords(TextFileWriter& file) const;
     void ApplyRecord(const char* key, const char* const* values, int count, const std::string& folder);
     bool HasButton(int index) const { return index >= 0 && index < static_cast<int>(Buttons.size()); }
     void ReleaseButton(int index);

@@ -39,13 +39,13 @@ int FormatButton(char* line, size_t size, const PanelButton& b, const char* capt
 
 // A hand-written panel file may hold a caption longer than the editor lets
 // the user type; it is cut only as far as the line needs.
-std::string ButtonLine(const PanelButton& b)
+void FormatButtonLine(char (&line)[TextFileWriter::MaxLineBytes], const PanelButton& b)
 {
-    char line[TextFileWriter::MaxLineBytes];
-    int withoutCaption = FormatButton(line, sizeof line, b, "");
-    std::string caption = QuotableText(b.Caption.c_str(), sizeof line - 1 - static_cast<size_t>(withoutCaption));
-    FormatButton(line, sizeof line, b, caption.c_str());
-    return line;
+    std::string caption = QuotableText(b.Caption.c_str(), sizeof line - 1);
+    size_t length = static_cast<size_t>(FormatButton(line, sizeof line, b, caption.c_str()));
+    if (length < sizeof line) return;
+    size_t room = sizeof line - 1 - (length - caption.size());
+    FormatButton(line, sizeof line, b, TruncateCp932(caption.c_str(), room).c_str());
 }
 
 } // namespace
@@ -53,6 +53,19 @@ std::string ButtonLine(const PanelButton& b)
 int Panel::SavePanel(const char* path) const
 {
     TextFileWriter file;
+    WriteRecords(file);
+    return file.Commit(path);
+}
+
+std::string Panel::PanelText() const
+{
+    TextFileWriter file;
+    WriteRecords(file);
+    return file.Text();
+}
+
+void Panel::WriteRecords(TextFileWriter& file) const
+{
     file.WriteLine("pos=%d,%d", X, Y);
     file.WriteLine("fixpos=%d", FixPos);
     file.WriteLine("size=%d,%d", Width, Height);
@@ -70,14 +83,17 @@ int Panel::SavePanel(const char* path) const
                        Component(colour, 0), Component(colour, 24));
         if (record.Field == &Panel::FontColor) file.WriteLine("fontaa=%d", FontAA);
     }
-    for (const PanelButton& b : Buttons) file.WriteLine("%s", ButtonLine(b).c_str());
+    char line[TextFileWriter::MaxLineBytes];
+    for (const PanelButton& b : Buttons) {
+        FormatButtonLine(line, b);
+        file.WriteLine("%s", line);
+    }
     for (const KeyTransEntry& k : KeyList) file.WriteLine("key=%d,%d,%d", k.Input, k.Output, k.Flags);
-    return file.Commit(path);
 }
 
 void Panel::ApplyRecord(const char* key, const char* const* v, int count, const std::string& folder)
 {
-    auto is = [key, count](const char* name, int needed) { return count >= needed && EqualsNoCase(key, name); };
+    auto is = [key, count](const char* name, int needed) { return IsRecordOf(key, count, name, needed); };
     if (is("pos", 2)) {
         X = ReadNumber(v[0]);
         Y = ReadNumber(v[1]);

@@ -1,5 +1,7 @@
 #include "record_reader.h"
 
+#include "cp932_text.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -250,6 +252,13 @@ __attribute__((always_inline)) inline int RecordReader::TokeniseLine(const char*
     // Too long for the line buffer: skipped whole.
     text = p;
     return SkipToLineEnd(text, end, next == values, quoting);
+}
+
+bool IsRecordOf(const char* key, int count, const char* keyword, int needed)
+{
+    // The first byte, folded, turns nearly every other record away at once.
+    unsigned char first = static_cast<unsigned char>(key[0]);
+    return count >= needed && (first | 0x20u) == static_cast<unsigned char>(keyword[0]) && EqualsNoCase(key, keyword);
 }
 
 int32_t ReadNumber(const char* text)

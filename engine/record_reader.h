@@ -48,6 +48,10 @@ private:
     char Line[BlockBytes + MaxLineBytes + 2 * BlockBytes];
 };
 
+// Whether a record is the keyword's (compared without regard to case) and has
+// at least the values the keyword needs. The keyword is in lower case.
+bool IsRecordOf(const char* key, int count, const char* keyword, int needed);
+
 // Signed decimal with leading white space and optional sign; no digits reads as
 // 0. Numbers beyond 32 bits wrap modulo 2^32, so "4294967295" reads as -1.
 int32_t ReadNumber(const char* text);

@@ -16,6 +16,13 @@ protected:
     KeyCodeTable Table;
 };
 
+TEST(HexKeyName, LowerCaseWithAtLeastTwoDigits)
+{
+    const std::pair<int, const char*> cases[] = {{0, "0x00"}, {13, "0x0d"}, {255, "0xff"}, {256, "0x100"},
+                                                 {265, "0x109"}, {0x7fffffff, "0x7fffffff"}};
+    for (const auto& c : cases) EXPECT_EQ(HexKeyName(c.first), c.second);
+}
+
 TEST_F(KeyCodeTableTest, TextInMemoryLoadsAsTheFileDoes)
 {
     const std::string text = "13=1,Enter\r\n";

@@ -1,7 +1,6 @@
 #pragma once
 #include "record_reader.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,26 +11,35 @@ struct ReferenceRecord {
     std::vector<std::string> Values;
 };
 
-struct ReferenceReading {
-    std::vector<ReferenceRecord> Records;
-    int End = 0;  // what ends the reading: 0 or -2
-};
+class ReferenceReader {
+public:
+    ReferenceReader(const char* text, size_t size) : Text(text), Size(size) {}
 
-inline ReferenceReading ReadByReference(const std::string& text)
-{
-    ReferenceReading reading;
-    size_t pos = 0;
-    for (;;) {
-        size_t lineEnd = text.find_first_of("\r\n", pos);
-        if (lineEnd == std::string::npos) return reading;  // an unfinished last line does not count
-        size_t start = pos;
-        pos = lineEnd + 1;
-        if (text[start] == '#') continue;
-        ReferenceRecord record;
+    // The value count of the next record, 0 at the end, -2 for a line that
+    // ends inside quotes.
+    int Next(ReferenceRecord& record)
+    {
+        for (;;) {
+            size_t lineEnd = Pos;
+            while (lineEnd < Size && Text[lineEnd] != '\r' && Text[lineEnd] != '\n') ++lineEnd;
+            if (lineEnd == Size) return 0;  // an unfinished last line does not count
+            int result = Text[Pos] == '#' ? 0 : Tokenise(Pos, lineEnd, record);
+            if (result == -2) return -2;
+            Pos = lineEnd + 1;
+            if (result > 0) return result;
+        }
+    }
+
+private:
+    // The value count, 0 for a line that is no record or does not fit.
+    int Tokenise(size_t start, size_t lineEnd, ReferenceRecord& record) const
+    {
+        record.Key.clear();
+        record.Values.clear();
         bool inKey = true;
         bool quoting = false;
         for (size_t i = start; i < lineEnd; ++i) {
-            char byte = text[i];
+            char byte = Text[i];
             if (inKey) {
                 if (byte == '=') {
                     inKey = false;
@@ -47,48 +55,40 @@ inline ReferenceReading ReadByReference(const std::string& text)
                 record.Values.back() += byte;
             }
         }
-        if (quoting) {
-            reading.End = -2;
-            return reading;
-        }
-        if (inKey) continue;
+        if (quoting) return -2;
+        if (inKey) return 0;
         if (record.Values.size() > RecordReader::MaxRecordValues) record.Values.resize(RecordReader::MaxRecordValues);
         size_t bytes = record.Key.size() + 1;
         for (const std::string& value : record.Values) bytes += value.size() + 1;
-        if (bytes > RecordReader::MaxLineBytes) continue;
-        reading.Records.push_back(record);
+        return bytes <= RecordReader::MaxLineBytes ? static_cast<int>(record.Values.size()) : 0;
     }
-}
+    const char* Text;
+    size_t Size;
+    size_t Pos = 0;
+};
 
 // What the caller of the reader sees of a token: the text up to its first zero byte.
-inline std::string AsSeen(const std::string& token) { return token.substr(0, token.find('\0')); }
+inline bool SeenAs(const char* seen, const std::string& token) { return token.compare(0, token.find('\0'), seen) == 0; }
 
 // The first difference between what the reader hands out for text and what
 // the rules say, or "" when there is none.
-inline std::string DifferenceFromReference(const char* data, size_t size)
+inline std::string DifferenceFromReference(const char* text, size_t size)
 {
-    std::string text(data, size);
-    ReferenceReading expected = ReadByReference(text);
     RecordReader reader;
-    if (reader.OpenText(data, size) != 0) return size == 0 ? "" : "OpenText failed";
+    if (reader.OpenText(text, size) != 0) return size == 0 ? "" : "OpenText failed";
+    ReferenceReader reference(text, size);
+    ReferenceRecord record;
     const char* key;
     const char* values[RecordReader::MaxRecordValues];
-    size_t index = 0;
-    int n;
-    while ((n = reader.NextRecord(&key, values)) > 0) {
+    for (int index = 0;; ++index) {
+        int expected = reference.Next(record);
+        int n = reader.NextRecord(&key, values);
         std::string where = "record " + std::to_string(index);
-        if (index >= expected.Records.size()) return where + " is one too many";
-        const ReferenceRecord& record = expected.Records[index++];
-        if (static_cast<size_t>(n) != record.Values.size()) return where + " has another value count";
-        if (key != AsSeen(record.Key)) return where + " has another key";
+        if (n != expected) return where + ": " + std::to_string(n) + " instead of " + std::to_string(expected);
+        if (n <= 0) return reader.NextRecord(&key, values) == n ? "" : "the end is not kept";
+        if (!SeenAs(key, record.Key)) return where + " has another key";
         for (int i = 0; i < n; ++i) {
-            if (values[i] != AsSeen(record.Values[static_cast<size_t>(i)])) {
-                return where + " differs in value " + std::to_string(i);
-            }
+            if (!SeenAs(values[i], record.Values[static_cast<size_t>(i)])) return where + " differs in value " + std::to_string(i);
         }
     }
-    if (index != expected.Records.size()) return "record " + std::to_string(index) + " is missing";
-    if (n != expected.End) return "the reading ends with " + std::to_string(n);
-    if (reader.NextRecord(&key, values) != n) return "the end is not kept";
-    return "";
 }
