@@ -4,7 +4,7 @@
 #include "record_reader.h"
 
 
-// "0x%02x", written out by hand: every load makes one for each of the 266 codes.
+// "0x%02x", written out by hand.
 std::string HexKeyName(int code)
 {
     static const char Digits[] = "0123456789abcdef";
@@ -53,7 +53,12 @@ int KeyCodeTable::LoadRecords(RecordReader& reader)
         info.Flags = ReadNumber(values[0]);
         info.Names.assign(values + 1, values + count);
     }
-    for (int code = 0; code < KeyCodeCount; ++code) Codes[code].Names.push_back(HexKeyName(code));
+    static const std::vector<std::string> hexNames = [] {
+        std::vector<std::string> names;
+        for (int code = 0; code < KeyCodeCount; ++code) names.push_back(HexKeyName(code));
+        return names;
+    }();
+    for (int code = 0; code < KeyCodeCount; ++code) Codes[code].Names.push_back(hexNames[static_cast<size_t>(code)]);
     return 0;
 }
 

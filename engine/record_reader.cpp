@@ -1,7 +1,5 @@
 #include "record_reader.h"
 
-#include "cp932_text.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -256,9 +254,15 @@ __attribute__((always_inline)) inline int RecordReader::TokeniseLine(const char*
 
 bool IsRecordOf(const char* key, int count, const char* keyword, int needed)
 {
-    // The first byte, folded, turns nearly every other record away at once.
-    unsigned char first = static_cast<unsigned char>(key[0]);
-    return count >= needed && (first | 0x20u) == static_cast<unsigned char>(keyword[0]) && EqualsNoCase(key, keyword);
+    if (count < needed) return false;
+    // A keyword is ASCII, so a key byte matches it as itself or, for a letter,
+    // as its capital; a byte of a double-byte character matches nothing.
+    for (;; ++key, ++keyword) {
+        char k = *key;
+        char w = *keyword;
+        if (k != w && !(w >= 'a' && w <= 'z' && k == w - ('a' - 'A'))) return false;
+        if (w == '\0') return true;
+    }
 }
 
 int32_t ReadNumber(const char* text)

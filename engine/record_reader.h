@@ -49,7 +49,7 @@ private:
 };
 
 // Whether a record is the keyword's (compared without regard to case) and has
-// at least the values the keyword needs. The keyword is in lower case.
+// at least the values the keyword needs. Keywords are lower-case ASCII.
 bool IsRecordOf(const char* key, int count, const char* keyword, int needed);
 
 // Signed decimal with leading white space and optional sign; no digits reads as

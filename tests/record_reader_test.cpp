@@ -225,6 +225,20 @@ TEST(RecordReader, MatchesTheRulesOnGeneratedTexts)
     }
 }
 
+TEST(IsRecordOf, KeywordInAnyCaseWithEnoughValues)
+{
+    struct {
+        const char* Key;
+        int Count;
+        bool Expected;
+    } cases[] = {
+        {"sharepos1", 2, true}, {"SharePos1", 5, true}, {"sharepos1", 1, false}, {"sharepos", 2, false},
+        {"sharepos12", 2, false}, {"sharepos1 ", 2, false}, {"sharepos\x11", 2, false}, {"", 2, false},
+        {"ｓharepos1", 2, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsRecordOf(c.Key, c.Count, "sharepos1", 2), c.Expected) << c.Key << " " << c.Count;
+}
+
 TEST(ReadNumber, DecimalRules)
 {
     struct {
