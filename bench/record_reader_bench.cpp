@@ -9,8 +9,9 @@
 #include <cstring>
 #include <string>
 
-// The tokeniser against the least any line reader must do: find each line end
-// with memchr, on the same text in the same run.
+// The tokeniser against the least any line reader with a 1024-byte line buffer
+// must do: find each line end with memchr and hand the line out in the buffer,
+// on the same text in the same run.
 namespace {
 
 constexpr size_t TextBytes = 50u * 1000u * 1000u;
