@@ -78,20 +78,17 @@ struct BlockMasks {
     uint32_t Stops;
 };
 
+// The 32-bit deliverables are built for processors without SSE2 and take the
+// plain loop; the native builds compare a whole block at once.
 #ifdef __SSE2__
-BlockMasks HalfMasksOf(const char* half)
+BlockMasks MasksOf(const char* block)
 {
-    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(half));
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
     __m128i stops = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
     stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('=')));
     stops = _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')));
     __m128i commas = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(','));
     return BlockMasks{static_cast<uint32_t>(_mm_movemask_epi8(commas)), static_cast<uint32_t>(_mm_movemask_epi8(stops))};
-}
-
-BlockMasks MasksOf(const char* block)
-{
-    return HalfMasksOf(block);
 }
 #else
 BlockMasks MasksOf(const char* block)
@@ -175,6 +172,8 @@ int RecordReader::NextRecord(const char** key, const char* values[MaxRecordValue
 // end. Gives the value count; 0 for a line that is no record (no equals sign,
 // or too long for the line buffer: such a record is skipped whole); -1 when
 // the text ends before the line does; -2 when the line ends inside quotes.
+// Called for every line from NextRecord alone, and inlined there so that the
+// two keep the text pointers in registers.
 __attribute__((always_inline)) inline int RecordReader::TokeniseLine(const char*& text, const char* end,
                                                                       const char* values[MaxRecordValues])
 {
