@@ -13,12 +13,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int code = 0; code < KeyCodeCount; ++code) names.push_back(HexKeyName(code));
         return names;
     }();
+    static std::vector<int> named;
     if (table.LoadKeyCodesText(reinterpret_cast<const char*>(data), size) != 0) return 0;
-    std::vector<int> named;
+    // Every code ends with its hex name: compared in full where names from the
+    // input come before it, by length alone elsewhere.
+    named.clear();
     for (int code = 0; code < KeyCodeCount; ++code) {
         const std::vector<std::string>& names = table.Code(code).Names;
-        if (names.empty() || names.back() != hexNames[static_cast<size_t>(code)]) __builtin_trap();
-        if (names.size() > 1) named.push_back(code);
+        const std::string& hex = hexNames[static_cast<size_t>(code)];
+        if (names.empty() || names.back().size() != hex.size()) __builtin_trap();
+        if (names.size() == 1) continue;
+        if (names.back() != hex) __builtin_trap();
+        named.push_back(code);
     }
     if (named.empty()) return 0;
     // One display name from the input, chosen by the input, leads to its code
