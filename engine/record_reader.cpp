@@ -67,8 +67,6 @@ int RecordReader::OpenText(const char* text, size_t size)
 
 namespace {
 
-constexpr int BlockBytes = RecordReader::BlockBytes;
-
 bool IsLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
 
 // Which bytes of a block are commas, and which stop the copying: line ends,
@@ -94,7 +92,7 @@ BlockMasks MasksOf(const char* block)
 BlockMasks MasksOf(const char* block)
 {
     BlockMasks masks{0, 0};
-    for (int i = 0; i < BlockBytes; ++i) {
+    for (int i = 0; i < RecordReader::BlockBytes; ++i) {
         char byte = block[i];
         masks.Commas |= static_cast<uint32_t>(byte == ',') << i;
         masks.Stops |= static_cast<uint32_t>(IsLineEnd(byte) || byte == '=' || byte == '"') << i;
