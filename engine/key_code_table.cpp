@@ -3,13 +3,17 @@
 #include "cp932_text.h"
 #include "record_reader.h"
 
-#include <cstdio>
 
+// "0x%02x", written out by hand.
 std::string HexKeyName(int code)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%02x", static_cast<unsigned>(code));
-    return text;
+    static const char Digits[] = "0123456789abcdef";
+    unsigned value = static_cast<unsigned>(code);
+    int digits = 2;
+    while (digits < 8 && (value >> (4 * digits)) != 0) ++digits;
+    char name[2 + 8] = {'0', 'x'};
+    for (int i = 0; i < digits; ++i) name[2 + i] = Digits[(value >> (4 * (digits - 1 - i))) & 15u];
+    return std::string(name, static_cast<size_t>(2 + digits));
 }
 
 void KeyCodeTable::ClearKeyCodes()
@@ -23,7 +27,17 @@ void KeyCodeTable::ClearKeyCodes()
 int KeyCodeTable::LoadKeyCodes(const char* path)
 {
     RecordReader reader;
-    if (reader.OpenFile(path) != 0) return -1;
+    return reader.OpenFile(path) == 0 ? LoadRecords(reader) : -1;
+}
+
+int KeyCodeTable::LoadKeyCodesText(const char* text, size_t size)
+{
+    RecordReader reader;
+    return reader.OpenText(text, size) == 0 ? LoadRecords(reader) : -1;
+}
+
+int KeyCodeTable::LoadRecords(RecordReader& reader)
+{
     ClearKeyCodes();
     const char* key;
     const char* values[RecordReader::MaxRecordValues];
@@ -39,8 +53,19 @@ int KeyCodeTable::LoadKeyCodes(const char* path)
         info.Flags = ReadNumber(values[0]);
         info.Names.assign(values + 1, values + count);
     }
-    for (int code = 0; code < KeyCodeCount; ++code) Codes[code].Names.push_back(HexKeyName(code));
+    static const std::vector<std::string> hexNames = [] {
+        std::vector<std::string> names;
+        for (int code = 0; code < KeyCodeCount; ++code) names.push_back(HexKeyName(code));
+        return names;
+    }();
+    for (int code = 0; code < KeyCodeCount; ++code) Codes[code].Names.push_back(hexNames[static_cast<size_t>(code)]);
     return 0;
+}
+
+const KeyCodeTable::KeyCodeInfo& KeyCodeTable::Code(int code) const
+{
+    static const KeyCodeInfo none;
+    return code >= 0 && code < KeyCodeCount ? Codes[code] : none;
 }
 
 const char* KeyCodeTable::KeyName(int code) const

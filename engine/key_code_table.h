@@ -1,7 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class RecordReader;
 
 // Offer bits: in which key lists a code is offered.
 constexpr int32_t KcOutKey = 0x01;
@@ -22,12 +25,17 @@ public:
     };
 
     int LoadKeyCodes(const char* path);
+    // The same from the bytes of a keycode.ini held in memory.
+    int LoadKeyCodesText(const char* text, size_t size);
     void ClearKeyCodes();
     const char* KeyName(int code) const;
     int KeyCodeOf(const char* name) const;
-    const KeyCodeInfo& Code(int code) const { return Codes[code]; }
+    // A code outside 0..265 has no names and is offered nowhere.
+    const KeyCodeInfo& Code(int code) const;
 
 private:
+    int LoadRecords(RecordReader& reader);
+
     KeyCodeInfo Codes[KeyCodeCount];
 };
 

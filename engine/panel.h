@@ -2,9 +2,13 @@
 #include "key_trans_entry.h"
 #include "platform.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class RecordReader;
+class TextFileWriter;
 
 // Button kinds (low byte of the kind word) and kind options.
 constexpr uint32_t BtnKindMask = 0xFF;
@@ -37,6 +41,7 @@ uint32_t PanelExStyle(int32_t opacity);
 
 constexpr int FaceNameBytes = 32;
 constexpr int MaxPathChars = 259;
+// What the editor lets the user type; a panel file may hold longer captions.
 constexpr int MaxCaptionBytes = 255;
 
 // Laid out as a Windows LOGFONTA so that it goes to the font dialog and GDI+ as is.
@@ -76,7 +81,12 @@ public:
     void ResetPanel();
     void ClearPanel();
     int LoadPanel(const char* path);
+    // The same from a panel file's bytes held in memory; textures are looked
+    // for in folder ("" or ending in a backslash).
+    int LoadPanelText(const char* text, size_t size, const char* folder);
     int SavePanel(const char* path) const;
+    // What SavePanel writes, as text in memory.
+    std::string PanelText() const;
     int AddButton(const char* caption);
     void RemoveButton(int index);
     int AddKey(int32_t input, int32_t output, int32_t flags);
@@ -137,6 +147,8 @@ public:
 
 private:
     void ReleaseTexture();
+    int LoadRecords(RecordReader& reader, const std::string& folder);
+    void WriteRecords(TextFileWriter& file) const;
     void ApplyRecord(const char* key, const char* const* values, int count, const std::string& folder);
     bool HasButton(int index) const { return index >= 0 && index < static_cast<int>(Buttons.size()); }
     void ReleaseButton(int index);

@@ -4,6 +4,7 @@
 #include "record_reader.h"
 #include "text_file_writer.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -30,11 +31,41 @@ uint32_t Argb(const char* const* values, uint32_t alpha)
 
 uint8_t LowByte(const char* text) { return static_cast<uint8_t>(ReadNumber(text) & 0xFF); }
 
+int FormatButton(char* line, size_t size, const PanelButton& b, const char* caption)
+{
+    return std::snprintf(line, size, "btn=%d,%d,%d,%d,\"%s\",%u,%d,%u,%d,%d,%d,%d", b.X, b.Y, b.Width, b.Height, caption,
+                         b.Kind, b.KeyCode, b.MenuId, b.TexX, b.TexY, b.TexWidth, b.TexHeight);
+}
+
+// A hand-written panel file may hold a caption longer than the editor lets
+// the user type; it is cut only as far as the line needs.
+void FormatButtonLine(char (&line)[TextFileWriter::MaxLineBytes], const PanelButton& b)
+{
+    std::string caption = QuotableText(b.Caption.c_str(), sizeof line - 1);
+    size_t length = static_cast<size_t>(FormatButton(line, sizeof line, b, caption.c_str()));
+    if (length < sizeof line) return;
+    size_t room = sizeof line - 1 - (length - caption.size());
+    FormatButton(line, sizeof line, b, TruncateCp932(caption.c_str(), room).c_str());
+}
+
 } // namespace
 
 int Panel::SavePanel(const char* path) const
 {
     TextFileWriter file;
+    WriteRecords(file);
+    return file.Commit(path);
+}
+
+std::string Panel::PanelText() const
+{
+    TextFileWriter file;
+    WriteRecords(file);
+    return file.Text();
+}
+
+void Panel::WriteRecords(TextFileWriter& file) const
+{
     file.WriteLine("pos=%d,%d", X, Y);
     file.WriteLine("fixpos=%d", FixPos);
     file.WriteLine("size=%d,%d", Width, Height);
@@ -52,18 +83,17 @@ int Panel::SavePanel(const char* path) const
                        Component(colour, 0), Component(colour, 24));
         if (record.Field == &Panel::FontColor) file.WriteLine("fontaa=%d", FontAA);
     }
+    char line[TextFileWriter::MaxLineBytes];
     for (const PanelButton& b : Buttons) {
-        file.WriteLine("btn=%d,%d,%d,%d,\"%s\",%u,%d,%u,%d,%d,%d,%d", b.X, b.Y, b.Width, b.Height,
-                       QuotableText(b.Caption.c_str(), MaxCaptionBytes).c_str(), b.Kind, b.KeyCode, b.MenuId,
-                       b.TexX, b.TexY, b.TexWidth, b.TexHeight);
+        FormatButtonLine(line, b);
+        file.WriteLine("%s", line);
     }
     for (const KeyTransEntry& k : KeyList) file.WriteLine("key=%d,%d,%d", k.Input, k.Output, k.Flags);
-    return file.Commit(path);
 }
 
 void Panel::ApplyRecord(const char* key, const char* const* v, int count, const std::string& folder)
 {
-    auto is = [key, count](const char* name, int needed) { return count >= needed && EqualsNoCase(key, name); };
+    auto is = [key, count](const char* name, int needed) { return IsRecordOf(key, count, name, needed); };
     if (is("pos", 2)) {
         X = ReadNumber(v[0]);
         Y = ReadNumber(v[1]);
@@ -119,10 +149,19 @@ void Panel::ApplyRecord(const char* key, const char* const* v, int count, const 
 int Panel::LoadPanel(const char* path)
 {
     RecordReader reader;
-    if (reader.OpenFile(path) != 0) return -1;
-    ClearPanel();
     // A texture lies beside its panel file.
-    std::string folder = FolderPart(path);
+    return reader.OpenFile(path) == 0 ? LoadRecords(reader, FolderPart(path)) : -1;
+}
+
+int Panel::LoadPanelText(const char* text, size_t size, const char* folder)
+{
+    RecordReader reader;
+    return reader.OpenText(text, size) == 0 ? LoadRecords(reader, folder != nullptr ? folder : "") : -1;
+}
+
+int Panel::LoadRecords(RecordReader& reader, const std::string& folder)
+{
+    ClearPanel();
     const char* key;
     const char* values[RecordReader::MaxRecordValues];
     int count;

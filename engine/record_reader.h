@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // Reader of every file of the system: records "key=value,value,..." one per
@@ -18,19 +19,38 @@ public:
     RecordReader& operator=(const RecordReader&) = delete;
 
     int OpenFile(const char* path);
+    // Reads the records of text[0..size), which the caller keeps unchanged until
+    // it is done with the reader; -1 when there is no text.
+    int OpenText(const char* text, size_t size);
     // Returns the number of values (1..MaxRecordValues) with key and values[0..n-1]
     // pointing into the line buffer; 0 at the end; -1 without text; -2 when a
     // line ends inside quotes.
     int NextRecord(const char** key, const char* values[MaxRecordValues]);
 
+    // The tokeniser looks at the text in blocks of this many bytes: it finds
+    // the bytes that end or split a token all at once and copies the runs
+    // between them as whole blocks.
+    static constexpr int BlockBytes = 16;
+
 private:
     void ReleaseText();
+    int TokeniseLine(const char*& text, const char* end, const char* values[MaxRecordValues]);
 
-    char* Text = nullptr;
-    long TextSize = 0;
-    long Cursor = 0;
-    char Line[MaxLineBytes];
+    char* Owned = nullptr;  // what OpenFile read
+    const char* Text = nullptr;
+    size_t TextSize = 0;
+    size_t Cursor = 0;
+    // The line of MaxLineBytes with room around it: the tokeniser copies whole
+    // blocks and looks only afterwards where the line ends, so a block that
+    // starts at the limit and one copied again after a quote in it run past
+    // the line; a quote left out moves what follows it one byte back, into
+    // the room before the line.
+    char Line[BlockBytes + MaxLineBytes + 2 * BlockBytes];
 };
+
+// Whether a record is the keyword's (compared without regard to case) and has
+// at least the values the keyword needs. Keywords are lower-case ASCII.
+bool IsRecordOf(const char* key, int count, const char* keyword, int needed);
 
 // Signed decimal with leading white space and optional sign; no digits reads as
 // 0. Numbers beyond 32 bits wrap modulo 2^32, so "4294967295" reads as -1.

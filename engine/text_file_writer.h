@@ -17,6 +17,8 @@ public:
     // 0 when the file now holds exactly the lines written, -1 when it is unchanged:
     // also when the lines come to more than the reader accepts.
     int Commit(const char* path) const;
+    // The lines written so far, as Commit would store them.
+    const std::string& Text() const { return Content; }
 
 private:
     std::string Content;

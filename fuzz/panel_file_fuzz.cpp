@@ -1,22 +1,22 @@
 #include "panel.h"
 
 #include "fake_platform.h"
-#include "fuzz_input.h"
 
 // Whatever a panel file holds, what the editor saves from it must load back to
-// a model that saves the same bytes again.
+// a model that saves the same text again.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::string path = WriteFuzzInput(data, size, "panel");
-    FakePlatform os;
-    Panel panel(os);
-    if (panel.LoadPanel(path.c_str()) != 0) return 0;
-    std::string first = path + ".first";
-    std::string second = path + ".second";
-    if (panel.SavePanel(first.c_str()) != 0) __builtin_trap();
-    Panel reloaded(os);
-    if (reloaded.LoadPanel(first.c_str()) != 0) __builtin_trap();
-    if (reloaded.SavePanel(second.c_str()) != 0) __builtin_trap();
-    if (ReadFuzzFile(first) != ReadFuzzFile(second)) __builtin_trap();
+    // One pair of panels for the run, as each program has one: reset for
+    // every input so that an input alone decides what it loads.
+    static FakePlatform os;
+    static Panel panel(os);
+    static Panel reloaded(os);
+    os.LoadedPaths.clear();
+    panel.ResetPanel();
+    if (panel.LoadPanelText(reinterpret_cast<const char*>(data), size, "") != 0) return 0;
+    std::string saved = panel.PanelText();
+    reloaded.ResetPanel();
+    if (reloaded.LoadPanelText(saved.data(), saved.size(), "") != 0) __builtin_trap();
+    if (reloaded.PanelText() != saved) __builtin_trap();
     return 0;
 }

@@ -16,28 +16,39 @@ constexpr size_t PanelLineFixedBytes = sizeof "panel=\"\",\"\"" - 1 + 3 * (sizeo
 constexpr size_t MaxEntryTextBytes = (LineLimit - PanelLineFixedBytes) / 2;
 constexpr size_t MaxClickTextBytes = LineLimit - (sizeof "click=\"\"" - 1);
 
-bool Matches(const char* key, int count, const char* name, int needed)
-{
-    return count >= needed && EqualsNoCase(key, name);
-}
-
 std::string TextOf(const char* text) { return text != nullptr ? text : ""; }
 
 } // namespace
 
 int ToolSettings::ReadConfFile(const char* fileName)
 {
-    ClearEntries();
-    for (int32_t& key : TabletKeys) key = 0;
-    return ReadRecords(fileName, &ToolSettings::ApplyConfRecord);
+    ClearConf();
+    RecordReader reader;
+    return ReadRecords(reader, reader.OpenFile(fileName), &ToolSettings::ApplyConfRecord);
 }
 
-int ToolSettings::ReadToolFile(const char* fileName) { return ReadRecords(fileName, &ToolSettings::ApplyToolRecord); }
+int ToolSettings::ReadConfText(const char* text, size_t size)
+{
+    ClearConf();
+    RecordReader reader;
+    return ReadRecords(reader, reader.OpenText(text, size), &ToolSettings::ApplyConfRecord);
+}
 
-int ToolSettings::ReadRecords(const char* fileName, RecordHandler apply)
+int ToolSettings::ReadToolFile(const char* fileName)
 {
     RecordReader reader;
-    if (reader.OpenFile(fileName) != 0) return -1;
+    return ReadRecords(reader, reader.OpenFile(fileName), &ToolSettings::ApplyToolRecord);
+}
+
+int ToolSettings::ReadToolText(const char* text, size_t size)
+{
+    RecordReader reader;
+    return ReadRecords(reader, reader.OpenText(text, size), &ToolSettings::ApplyToolRecord);
+}
+
+int ToolSettings::ReadRecords(RecordReader& reader, int opened, RecordHandler apply)
+{
+    if (opened != 0) return -1;
     const char* key;
     const char* values[RecordReader::MaxRecordValues];
     int count;
@@ -47,18 +58,18 @@ int ToolSettings::ReadRecords(const char* fileName, RecordHandler apply)
 
 void ToolSettings::ApplyConfRecord(const char* key, const char* const* v, int count)
 {
-    if (Matches(key, count, "tabkey", 2)) {
+    if (IsRecordOf(key, count, "tabkey", 2)) {
         int32_t index = ReadNumber(v[0]);
         if (index >= 0 && index < TabletKeyCount) TabletKeys[index] = ReadNumber(v[1]);
-    } else if (Matches(key, count, "panel", 5)) {
+    } else if (IsRecordOf(key, count, "panel", 5)) {
         AddEntry(v[0], v[1], ReadNumber(v[2]), ReadNumber(v[3]), ReadNumber(v[4]));
-    } else if (Matches(key, count, "click", 1)) {
+    } else if (IsRecordOf(key, count, "click", 1)) {
         SetClickSound(v[0]);
-    } else if (Matches(key, count, "cleartype", 2)) {
+    } else if (IsRecordOf(key, count, "cleartype", 2)) {
         int32_t mode = ReadNumber(v[0]);
         ClearTypeMode = (mode >= CtNone && mode <= CtReverse) ? mode : CtNone;
         ClearTypeRegistry = ReadNumber(v[1]);
-    } else if (Matches(key, count, "keydev", 3)) {
+    } else if (IsRecordOf(key, count, "keydev", 3)) {
         KeyDevEnable = ReadNumber(v[0]);
         KeyDevBit = ReadNumber(v[1]);
         KeyDevOnOff = ReadNumber(v[2]);
@@ -67,13 +78,13 @@ void ToolSettings::ApplyConfRecord(const char* key, const char* const* v, int co
 
 void ToolSettings::ApplyToolRecord(const char* key, const char* const* v, int count)
 {
-    if (Matches(key, count, "sharepos1", 2)) {
+    if (IsRecordOf(key, count, "sharepos1", 2)) {
         SharedPos[0] = SettingsPoint{ReadNumber(v[0]), ReadNumber(v[1])};
-    } else if (Matches(key, count, "sharepos2", 2)) {
+    } else if (IsRecordOf(key, count, "sharepos2", 2)) {
         SharedPos[1] = SettingsPoint{ReadNumber(v[0]), ReadNumber(v[1])};
-    } else if (Matches(key, count, "alpha", 1)) {
+    } else if (IsRecordOf(key, count, "alpha", 1)) {
         Alpha = ReadNumber(v[0]);
-    } else if (Matches(key, count, "config", 2)) {
+    } else if (IsRecordOf(key, count, "config", 2)) {
         int32_t index = ReadNumber(v[0]);
         if (index == 0 || index == 1) Config[index] = static_cast<uint32_t>(ReadNumber(v[1]));
     }
@@ -82,6 +93,33 @@ void ToolSettings::ApplyToolRecord(const char* key, const char* const* v, int co
 int ToolSettings::WriteConfFile(const char* fileName) const
 {
     TextFileWriter file;
+    WriteConf(file);
+    return file.Commit(fileName);
+}
+
+std::string ToolSettings::ConfText() const
+{
+    TextFileWriter file;
+    WriteConf(file);
+    return file.Text();
+}
+
+int ToolSettings::WriteToolFile(const char* fileName) const
+{
+    TextFileWriter file;
+    WriteTool(file);
+    return file.Commit(fileName);
+}
+
+std::string ToolSettings::ToolText() const
+{
+    TextFileWriter file;
+    WriteTool(file);
+    return file.Text();
+}
+
+void ToolSettings::WriteConf(TextFileWriter& file) const
+{
     if (!ClickSound.empty()) {
         // Unquoted as the file has always had it, unless a comma would cut the path short.
         std::string path = QuotableText(ClickSound.c_str(), MaxClickTextBytes);
@@ -95,17 +133,14 @@ int ToolSettings::WriteConfFile(const char* fileName) const
         file.WriteLine("panel=\"%s\",\"%s\",%d,%d,%d", QuotableText(e.Application.c_str(), MaxEntryTextBytes).c_str(),
                        QuotableText(e.PanelFile.c_str(), MaxEntryTextBytes).c_str(), e.Orientation, e.X, e.Y);
     }
-    return file.Commit(fileName);
 }
 
-int ToolSettings::WriteToolFile(const char* fileName) const
+void ToolSettings::WriteTool(TextFileWriter& file) const
 {
-    TextFileWriter file;
     file.WriteLine("sharepos1=%d,%d", SharedPos[0].X, SharedPos[0].Y);
     file.WriteLine("sharepos2=%d,%d", SharedPos[1].X, SharedPos[1].Y);
     file.WriteLine("alpha=%d", Alpha);
     for (int i = 0; i < 2; ++i) file.WriteLine("config=%d,%d", i, static_cast<int32_t>(Config[i]));
-    return file.Commit(fileName);
 }
 
 int ToolSettings::AddEntry(const char* application, const char* panel, int32_t orientation, int32_t x, int32_t y)
@@ -146,6 +181,13 @@ int ToolSettings::MoveEntryDown(int index)
 }
 
 void ToolSettings::ClearEntries() { Entries.clear(); }
+
+// Even an unreadable qbdconf.ini empties the table and the tablet keys.
+void ToolSettings::ClearConf()
+{
+    ClearEntries();
+    for (int32_t& key : TabletKeys) key = 0;
+}
 
 void ToolSettings::SetClickSound(const char* text) { ClickSound = TextOf(text); }
 

@@ -1,9 +1,13 @@
 #pragma once
 #include "key_code_table.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class RecordReader;
+class TextFileWriter;
 
 // A row position that was never set (a row added in the dialog, or reset).
 constexpr int32_t PosUnset = -10000;
@@ -49,9 +53,15 @@ class ToolSettings {
 public:
     int ReadConfFile(const char* fileName);
     int ReadToolFile(const char* fileName);
+    // The same from a file's bytes held in memory.
+    int ReadConfText(const char* text, size_t size);
+    int ReadToolText(const char* text, size_t size);
     // Both leave the old file in place and give -1 when it cannot be fully written.
     int WriteConfFile(const char* fileName) const;
     int WriteToolFile(const char* fileName) const;
+    // What the two writers store, as text in memory.
+    std::string ConfText() const;
+    std::string ToolText() const;
 
     int AddEntry(const char* application, const char* panel, int32_t orientation, int32_t x, int32_t y);
     // Replaces a row's names and orientation but keeps its position; any other
@@ -83,7 +93,11 @@ public:
 
 private:
     using RecordHandler = void (ToolSettings::*)(const char* key, const char* const* values, int count);
-    int ReadRecords(const char* fileName, RecordHandler apply);
+    void ClearConf();
+    // -1 when the reader could not be opened (opened is OpenFile's or OpenText's result).
+    int ReadRecords(RecordReader& reader, int opened, RecordHandler apply);
+    void WriteConf(TextFileWriter& file) const;
+    void WriteTool(TextFileWriter& file) const;
     void ApplyConfRecord(const char* key, const char* const* values, int count);
     void ApplyToolRecord(const char* key, const char* const* values, int count);
     bool IsEntryIndex(int index) const;

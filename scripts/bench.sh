@@ -5,7 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh native
-build/native/bench/qb_bench
+figures=build/native/bench/figures.json
+build/native/bench/qb_bench --benchmark_out="$figures" --benchmark_out_format=json
+# The tokeniser beside the least any line reader does, from the same run.
+awk -F'[:,]' '/"name":/ {name = $2} /"bytes_per_second":/ {rate[name] = $2}
+  END {reader = rate[" \"RecordReaderNextRecord\""]; split_rate = rate[" \"MemchrLineSplit\""]
+       printf "record reader %.0f MB/s, memchr line split %.0f MB/s, ratio %.2f\n", reader / 1e6, split_rate / 1e6, reader / split_rate}' "$figures"
 scripts/build.sh win32
 source scripts/wine-env.sh build/win32
 qb_prepare_prefix

@@ -16,6 +16,22 @@ protected:
     KeyCodeTable Table;
 };
 
+TEST(HexKeyName, LowerCaseWithAtLeastTwoDigits)
+{
+    const std::pair<int, const char*> cases[] = {{0, "0x00"}, {13, "0x0d"}, {255, "0xff"}, {256, "0x100"},
+                                                 {265, "0x109"}, {0x7fffffff, "0x7fffffff"}};
+    for (const auto& c : cases) EXPECT_EQ(HexKeyName(c.first), c.second);
+}
+
+TEST_F(KeyCodeTableTest, TextInMemoryLoadsAsTheFileDoes)
+{
+    const std::string text = "13=1,Enter\r\n";
+    ASSERT_EQ(Table.LoadKeyCodesText(text.data(), text.size()), 0);
+    EXPECT_EQ(Table.Code(13).Names, (std::vector<std::string>{"Enter", "0x0d"}));
+    EXPECT_EQ(Table.LoadKeyCodesText(text.data(), 0), -1);
+    EXPECT_STREQ(Table.KeyName(13), "Enter");
+}
+
 TEST_F(KeyCodeTableTest, OneRecordNamesItsCodeAndEveryCodeGetsItsHexName)
 {
     ASSERT_EQ(Load("13=1,Enter\r\n"), 0);
@@ -52,6 +68,10 @@ TEST_F(KeyCodeTableTest, NameLookupRulesAndOutOfRangeNames)
     EXPECT_EQ(Table.KeyCodeOf("Zero"), 0);  // a key that is no number defines code 0
     EXPECT_STREQ(Table.KeyName(300), "");
     EXPECT_STREQ(Table.KeyName(-1), "");
+    for (int code : {-1, KeyCodeCount, 300, INT32_MIN, INT32_MAX}) {
+        EXPECT_EQ(Table.Code(code).Flags, 0) << code;
+        EXPECT_TRUE(Table.Code(code).Names.empty()) << code;
+    }
 }
 
 TEST_F(KeyCodeTableTest, JapaneseNamesMatchOnlyThemselves)

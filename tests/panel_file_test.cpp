@@ -184,7 +184,38 @@ TEST_F(PanelFileTest, TextValuesThatWouldBreakTheRecordAreCleanedWhenSaving)
     ASSERT_EQ(ThePanel.SavePanel("clean.pnl"), 0);
     ASSERT_EQ(ThePanel.LoadPanel("clean.pnl"), 0);
     ASSERT_EQ(ThePanel.Buttons.size(), 1u);
-    EXPECT_EQ(ThePanel.Buttons[0].Caption, "say hinow" + std::string(MaxCaptionBytes - 9, 'x'));
+    EXPECT_EQ(ThePanel.Buttons[0].Caption, "say hinow" + std::string(300, 'x'));
+}
+
+TEST_F(PanelFileTest, CaptionIsCutOnlyAsFarAsItsLineNeedsAndNeverInsideACharacter)
+{
+    // Empty numbers read as 0 and are saved one byte longer each, so this
+    // caption of 1008 bytes fits the file but not the saved line, which has
+    // room for 995 bytes of it: the 995th is the first byte of a character.
+    std::string words;
+    for (int i = 0; i < 503; ++i) words += "あ";
+    std::string caption = "xy" + words;
+    WriteTestFile("long-caption.pnl", "btn=,,,,\"" + caption + "\",,,,,,,\r\n");
+    ASSERT_EQ(ThePanel.LoadPanel("long-caption.pnl"), 0);
+    ASSERT_EQ(ThePanel.Buttons.size(), 1u);
+    ASSERT_EQ(ThePanel.Buttons[0].Caption.size(), caption.size());
+    ASSERT_EQ(ThePanel.SavePanel("long-caption.pnl"), 0);
+    std::string saved = ReadTestFile("long-caption.pnl");
+    std::string cut = caption.substr(0, 994);
+    EXPECT_NE(saved.find("\r\nbtn=0,0,0,0,\"" + cut + "\",0,0,0,0,0,0,0\r\n"), std::string::npos);
+    ASSERT_EQ(ThePanel.LoadPanel("long-caption.pnl"), 0);
+    ASSERT_EQ(ThePanel.Buttons.size(), 1u);
+    EXPECT_TRUE(ThePanel.Buttons[0].Caption == cut) << ThePanel.Buttons[0].Caption.size() << " bytes";
+}
+
+TEST_F(PanelFileTest, TextInMemoryLoadsAsTheFileDoesWithTexturesFromTheGivenFolder)
+{
+    const std::string text = "size=30,40\r\ntexture=\"skin.png\"\r\n";
+    ASSERT_EQ(ThePanel.LoadPanelText(text.data(), text.size(), "panel\\"), 0);
+    EXPECT_EQ(ThePanel.Width, 30);
+    EXPECT_EQ(ThePanel.TexturePath, "panel\\skin.png");
+    EXPECT_EQ(ThePanel.LoadPanelText(text.data(), 0, ""), -1);
+    EXPECT_EQ(ThePanel.TexturePath, "panel\\skin.png");
 }
 
 TEST_F(PanelFileTest, SaveThatCannotReplaceTheFileFailsAndLeavesNoTemporary)

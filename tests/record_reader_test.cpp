@@ -1,9 +1,11 @@
 #include "record_reader.h"
 
+#include "record_reference.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,12 +29,10 @@ struct Reading {
     int End = 99;  // the result that ended the reading
 };
 
-Reading ReadAll(const std::string& text)
+Reading ReadRecords(RecordReader& reader, int opened)
 {
-    WriteTestFile("reader.txt", text);
-    RecordReader reader;
     Reading result;
-    if (reader.OpenFile("reader.txt") != 0) {
+    if (opened != 0) {
         result.End = -99;
         return result;
     }
@@ -44,6 +44,19 @@ Reading ReadAll(const std::string& text)
     }
     result.End = n;
     return result;
+}
+
+Reading ReadAll(const std::string& text)
+{
+    WriteTestFile("reader.txt", text);
+    RecordReader reader;
+    return ReadRecords(reader, reader.OpenFile("reader.txt"));
+}
+
+Reading ReadInMemory(const std::string& text)
+{
+    RecordReader reader;
+    return ReadRecords(reader, reader.OpenText(text.data(), text.size()));
 }
 
 struct SyntaxCase {
@@ -58,9 +71,10 @@ class RecordSyntax : public ::testing::TestWithParam<SyntaxCase> {};
 TEST_P(RecordSyntax, YieldsExactRecords)
 {
     const SyntaxCase& c = GetParam();
-    Reading r = ReadAll(c.Text);
-    EXPECT_EQ(r.Records, c.Expected);
-    EXPECT_EQ(r.End, c.End);
+    for (const Reading& r : {ReadAll(c.Text), ReadInMemory(c.Text)}) {
+        EXPECT_EQ(r.Records, c.Expected);
+        EXPECT_EQ(r.End, c.End);
+    }
 }
 
 const SyntaxCase SyntaxCases[] = {
@@ -121,6 +135,9 @@ TEST(RecordReader, OpenFailsForMissingOrEmptyFileAndHoldsNoText)
     WriteTestFile("empty.txt", "");
     EXPECT_EQ(reader.OpenFile("empty.txt"), -1);
     EXPECT_EQ(reader.NextRecord(&key, values), -1);
+    EXPECT_EQ(reader.OpenText("a=1\n", 0), -1);
+    EXPECT_EQ(reader.OpenText(nullptr, 4), -1);
+    EXPECT_EQ(reader.NextRecord(&key, values), -1);
 }
 
 TEST(RecordReader, RecordThatFitsExactlyIsReturned)
@@ -130,6 +147,32 @@ TEST(RecordReader, RecordThatFitsExactlyIsReturned)
     Reading r = ReadAll("k=" + value + "\n");
     ASSERT_EQ(r.Records.size(), 1u);
     EXPECT_EQ(r.Records[0].Values[0], value);
+}
+
+// Key and values take their bytes and a terminator each in the line buffer.
+TEST(RecordReader, RecordAtTheLineLimitIsKeptOnlyWhenItsTerminatorsFit)
+{
+    const int limit = RecordReader::MaxLineBytes;
+    struct {
+        const char* Name;
+        std::string Line;
+        bool Kept;
+    } cases[] = {
+        {"value and empty last value fill the line", "k=" + std::string(limit - 4, 'v') + ",", true},
+        {"empty last value one byte past the line", "k=" + std::string(limit - 3, 'v') + ",", false},
+        {"key fills the line with its empty value", std::string(limit - 2, 'k') + "=", true},
+        {"empty value one byte past the line", std::string(limit - 1, 'k') + "=", false},
+        {"quotes take no room", "k=\"" + std::string(limit - 3, 'v') + "\"", true},
+        {"twentieth value ends at the limit", "k=" + std::string(19, ',') + std::string(limit - 22, 'v') + ",x", true},
+        {"twentieth value ends past the limit", "k=" + std::string(19, ',') + std::string(limit - 21, 'v') + ",x", false},
+    };
+    for (const auto& c : cases) {
+        Reading r = ReadInMemory("a=1\r\n" + c.Line + "\r\nb=2\r\n");
+        ASSERT_EQ(r.Records.size(), c.Kept ? 3u : 2u) << c.Name;
+        EXPECT_EQ(r.Records.front(), (Record{"a", {"1"}})) << c.Name;
+        EXPECT_EQ(r.Records.back(), (Record{"b", {"2"}})) << c.Name;
+        EXPECT_EQ(r.End, 0) << c.Name;
+    }
 }
 
 TEST(RecordReader, OverlongRecordIsSkippedWhole)
@@ -157,6 +200,43 @@ TEST(RecordReader, ValuesPastTheTwentiethAreIgnored)
     ASSERT_EQ(r.Records.size(), 2u);
     EXPECT_EQ(r.Records[0].Values, expected);
     EXPECT_EQ(r.Records[1], (Record{"b", {"2"}}));
+}
+
+// Texts made of the bytes that matter, in runs that straddle the tokeniser's
+// blocks and the line limit, against the rules written out plainly.
+TEST(RecordReader, MatchesTheRulesOnGeneratedTexts)
+{
+    const std::string pieces[] = {"key", "=", ",", "\"", "\r\n", "\n", "\r", "#", "ＭＳ ゴシック", " ",
+                                  std::string(25, ','), "-12"};
+    std::mt19937 random(8);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        int parts = static_cast<int>(random() % 60);
+        for (int i = 0; i < parts; ++i) {
+            unsigned choice = random() % 16;
+            if (choice < 12) {
+                text += pieces[choice];
+            } else {
+                size_t length = choice < 15 ? random() % 40 : RecordReader::MaxLineBytes - 40 + random() % 60;
+                text += std::string(length, static_cast<char>('a' + random() % 3));
+            }
+        }
+        ASSERT_EQ(DifferenceFromReference(text.data(), text.size()), "") << "round " << round << ": " << text;
+    }
+}
+
+TEST(IsRecordOf, KeywordInAnyCaseWithEnoughValues)
+{
+    struct {
+        const char* Key;
+        int Count;
+        bool Expected;
+    } cases[] = {
+        {"sharepos1", 2, true}, {"SharePos1", 5, true}, {"sharepos1", 1, false}, {"sharepos", 2, false},
+        {"sharepos12", 2, false}, {"sharepos1 ", 2, false}, {"sharepos\x11", 2, false}, {"", 2, false},
+        {"ｓharepos1", 2, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsRecordOf(c.Key, c.Count, "sharepos1", 2), c.Expected) << c.Key << " " << c.Count;
 }
 
 TEST(ReadNumber, DecimalRules)

@@ -272,6 +272,23 @@ TEST_F(ToolSettingsTest, MissingConfFileEmptiesTableAndTabletKeysOnly)
     EXPECT_EQ(Settings.ClickSound, "keep.wav");
 }
 
+TEST_F(ToolSettingsTest, TextsInMemoryReadAsTheFilesDo)
+{
+    const std::string conf = "tabkey=2,33\r\npanel=\"\",\"any.pnl\",0,-10000,-10000\r\n";
+    const std::string tool = "alpha=127\r\nconfig=1,12\r\n";
+    ASSERT_EQ(Settings.ReadConfText(conf.data(), conf.size()), 0);
+    ASSERT_EQ(Settings.ReadToolText(tool.data(), tool.size()), 0);
+    EXPECT_EQ(Settings.TabletKeys[2], 33);
+    ASSERT_EQ(Settings.Entries.size(), 1u);
+    EXPECT_EQ(Settings.Entries[0].PanelFile, "any.pnl");
+    EXPECT_EQ(Settings.Alpha, 127);
+    EXPECT_EQ(Settings.Config[1], 12u);
+    EXPECT_EQ(Settings.ReadToolText(tool.data(), 0), -1);
+    EXPECT_EQ(Settings.ReadConfText(conf.data(), 0), -1);
+    EXPECT_TRUE(Settings.Entries.empty());
+    EXPECT_EQ(Settings.TabletKeys[2], 0);
+}
+
 TEST_F(ToolSettingsTest, ClickSoundIsKeptWhenTheFileHasNoClickLineAndClearedByAnEmptyOne)
 {
     Settings.SetClickSound("old.wav");
