@@ -21,7 +21,7 @@ PickerRow MenuItemRow(const MenuItem& item, int position)
     row.Value = static_cast<uintptr_t>(position);
     if (item.SubMenu != nullptr) {
         row.Info = "次の階層へ";
-    } else if (item.Separator || item.CommandId == 0 || item.CommandId > UINTPTR_MAX - CommandRowBase) {
+    } else if (item.Separator || item.CommandId == 0 || uint64_t{item.CommandId} + CommandRowBase > UINTPTR_MAX) {
         // The last test: an id whose row value would wrap is not offered.
         row.Info = "------";
     } else {
