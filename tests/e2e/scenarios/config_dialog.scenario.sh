@@ -132,10 +132,11 @@ e2e_expect_output "なし puts back the order of the dialog's opening" "$opened"
 # OK commits the table and the tablet key, and the panel comes back.
 e2e_click_item "$dlg" "$config" 1
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$config" || e2e_fail "OK closes the dialog"
-conf=$(tr -d '\r' <"$QB_E2E_DIST/qbdconf.ini")
-e2e_check_equal "OK writes the table" 'panel="notepad.exe","notepad.pnl",0,300,200|panel="mspaint.exe","general.pnl",0,-10000,-10000' \
-  "$(grep '^panel=' <<<"$conf" | paste -sd'|')"
-e2e_check_equal "and the captured key of tablet button 3" "tabkey=2,116" "$(grep '^tabkey=2,' <<<"$conf")"
+# The dialog is gone before the tool writes the file.
+conf_lines() { tr -d '\r' <"$QB_E2E_DIST/qbdconf.ini" | grep "$1" | paste -sd'|'; }
+e2e_expect_output "OK writes the table" \
+  'panel="notepad.exe","notepad.pnl",0,300,200|panel="mspaint.exe","general.pnl",0,-10000,-10000' conf_lines '^panel='
+e2e_expect_output "and the captured key of tablet button 3" "tabkey=2,116" conf_lines '^tabkey=2,'
 e2e_activate Notepad -
 e2e_expect_panel_at "Notepad's panel comes back after OK" "$notepadPanel"
 
@@ -149,9 +150,9 @@ e2e_click_item "$dlg" "$config" 1008
 e2e_expect_output "both rows deleted in the dialog" "" config_rows
 e2e_click_item "$dlg" "$config" 2
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$config" || e2e_fail "cancel closes the dialog"
-e2e_check_equal "cancel leaves qbdconf.ini as it was" "$saved" "$(cat "$QB_E2E_DIST/qbdconf.ini")"
 e2e_activate Notepad -
 e2e_expect_panel_at "Notepad's panel comes back after cancel" "$notepadPanel"
+e2e_check_equal "cancel leaves qbdconf.ini as it was" "$saved" "$(cat "$QB_E2E_DIST/qbdconf.ini")"
 open_config "third opening"
 e2e_check_equal "the deleted rows are back" \
   "notepad.exe|notepad.pnl|両/300,200 mspaint.exe|general.pnl|両/未定" "$(config_rows)"
