@@ -1,6 +1,6 @@
 #include "panel.h"
 
-#include "int32_clamp.h"
+#include "paint_geometry.h"
 #include "window_messages.h"
 
 namespace {
@@ -69,8 +69,7 @@ void Panel::SetButtonState(int index, int32_t state)
     if (!HasButton(index)) return;
     PanelButton& button = Buttons[index];
     if (Window != nullptr && state != button.State) {
-        Rect area{button.X, button.Y, ClampToInt32(int64_t{button.X} + button.Width),
-                  ClampToInt32(int64_t{button.Y} + button.Height)};
+        Rect area = ButtonArea(button);
         Os.InvalidateRect(Window, &area, false);
     }
     button.State = state;

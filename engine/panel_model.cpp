@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cstring>
+#include <utility>
 
 const char DefaultFaceName[] = "ＭＳ ゴシック";
 
@@ -97,8 +98,10 @@ void Panel::RemoveKey(int index)
 
 void Panel::SetTexture(const char* path)
 {
+    // Copied before the release: path may be the panel's own TexturePath.
+    std::string wanted = path != nullptr ? path : "";
     ReleaseTexture();
-    if (path == nullptr || *path == '\0') return;
-    TexturePath = path;
-    TextureImage = Os.LoadImageFile(path);
+    if (wanted.empty()) return;
+    TexturePath = std::move(wanted);
+    TextureImage = Os.LoadImageFile(TexturePath.c_str());
 }

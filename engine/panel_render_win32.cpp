@@ -1,5 +1,6 @@
 #include "panel_render.h"
 
+#include "paint_geometry.h"
 #include "panel.h"
 #include "texture_image_win32.h"
 
@@ -62,34 +63,54 @@ void FillBackground(const Panel& panel, Gdiplus::GpGraphics* graphics)
 
 void DrawTextureCell(const PanelButton& b, const TextureImage& texture, const PaintTools& tools)
 {
-    gp::GdipDrawImageRectRectI(tools.Graphics, texture.Image, b.X, b.Y, b.Width, b.Height, b.TexX,
-                               b.TexY + b.State * b.TexHeight, b.TexWidth, b.TexHeight, Gdiplus::UnitPixel,
-                               nullptr, nullptr, nullptr);
+    gp::GdipDrawImageRectRectI(tools.Graphics, texture.Image, b.X, b.Y, b.Width, b.Height, b.TexX, TextureCellTop(b),
+                               b.TexWidth, b.TexHeight, Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
 }
 
-void DrawFrameAndFill(const PanelButton& b, const PaintTools& tools)
+void DrawFrameAndFill(const PanelButton& b, const Rect& painted, const PaintTools& tools)
 {
-    gp::GdipDrawRectangleI(tools.Graphics, tools.FramePen, b.X, b.Y, b.Width - 1, b.Height - 1);
-    if (b.State >= 0 && b.State < StateCount) {
-        gp::GdipFillRectangleI(tools.Graphics, tools.StateBrushes[b.State], b.X + 1, b.Y + 1, b.Width - 2, b.Height - 2);
+    PaintBox box;
+    if (FrameBox(b, painted, box)) {
+        gp::GdipDrawRectangleI(tools.Graphics, tools.FramePen, box.X, box.Y, box.Width, box.Height);
+    }
+    if (b.State >= 0 && b.State < StateCount && InsideBox(b, painted, box)) {
+        gp::GdipFillRectangleI(tools.Graphics, tools.StateBrushes[b.State], box.X, box.Y, box.Width, box.Height);
     }
 }
 
-void DrawCaption(const PanelButton& b, const PaintTools& tools)
+// The layout is the whole inside of the button, so that the caption stays
+// centred on the button when only part of it is repainted. A button without
+// room inside gets no caption: a layout without width or height is not
+// clipped at all (seen under Wine). The clip, the painted part of the inside,
+// is our own: Wine's GDI+ draws the lines of a caption taller than its layout
+// above the layout.
+void DrawCaption(const PanelButton& b, const Rect& painted, const PaintTools& tools)
 {
+    PaintBox clip;
+    if (!InsideBox(b, painted, clip)) return;
     wchar_t text[CaptionChars] = {};
     std::mbstowcs(text, b.Caption.c_str(), CaptionChars - 1);
     text[CaptionChars - 1] = 0;
-    Gdiplus::RectF layout(static_cast<float>(b.X + 1), static_cast<float>(b.Y + 1), static_cast<float>(b.Width - 2),
-                          static_cast<float>(b.Height - 2));
+    Gdiplus::RectF layout(static_cast<float>(b.X) + 1.0f, static_cast<float>(b.Y) + 1.0f,
+                          static_cast<float>(b.Width) - 2.0f, static_cast<float>(b.Height) - 2.0f);
+    gp::GdipSetClipRectI(tools.Graphics, clip.X, clip.Y, clip.Width, clip.Height, Gdiplus::CombineModeReplace);
     gp::GdipDrawString(tools.Graphics, text, -1, tools.Font, &layout, tools.Format, tools.CaptionBrush);
+    gp::GdipResetClip(tools.Graphics);
 }
 
-// A repaint is clipped to what was invalidated, mostly one button; buttons
-// wholly outside it would draw nothing, so they are not drawn at all.
-bool Intersects(const PanelButton& b, const RECT& clip)
+// A repaint is clipped to what was invalidated, mostly one button; only what
+// lies in it is drawn.
+Rect AreaBeingPainted(const Panel& panel, HDC dc)
 {
-    return b.X < clip.right && clip.left < b.X + b.Width && b.Y < clip.bottom && clip.top < b.Y + b.Height;
+    RECT box;
+    switch (GetClipBox(dc, &box)) {
+    case ERROR: return PaintedArea(panel.Width, panel.Height, nullptr);  // box is not set
+    case NULLREGION: return Rect{0, 0, 0, 0};
+    default: {
+        Rect clip{box.left, box.top, box.right, box.bottom};
+        return PaintedArea(panel.Width, panel.Height, &clip);
+    }
+    }
 }
 
 } // namespace
@@ -98,19 +119,19 @@ void DrawPanel(const Panel& panel, void* deviceContext)
 {
     if (panel.Width < 1 || panel.Height < 1) return;
     HDC dc = static_cast<HDC>(deviceContext);
-    RECT clip;
-    if (GetClipBox(dc, &clip) == NULLREGION) return;
+    Rect painted = AreaBeingPainted(panel, dc);
+    if (IsEmpty(painted)) return;
     PaintTools tools(panel, dc);
     FillBackground(panel, tools.Graphics);
     const TextureImage* texture = static_cast<const TextureImage*>(panel.TextureImage);
     // The first button is drawn last, on top.
     for (auto b = panel.Buttons.rbegin(); b != panel.Buttons.rend(); ++b) {
-        if (!Intersects(*b, clip)) continue;
+        if (!Overlaps(*b, painted)) continue;
         if (texture != nullptr && (b->Kind & BtnTexture)) {
             DrawTextureCell(*b, *texture, tools);
         } else if ((b->Kind & BtnKindMask) != BtnStatic) {
-            DrawFrameAndFill(*b, tools);
+            DrawFrameAndFill(*b, painted, tools);
         }
-        if (!b->Caption.empty()) DrawCaption(*b, tools);
+        if (!b->Caption.empty()) DrawCaption(*b, painted, tools);
     }
 }

@@ -13,5 +13,6 @@ public:
     virtual void SetText(int id, const char* text) = 0;
     virtual bool Checked(int id) = 0;
     virtual void SetChecked(int id, bool checked) = 0;
+    virtual void SetEnabled(int id, bool enabled) = 0;
     virtual void SetCaption(const char* text) = 0;
 };

@@ -1,9 +1,11 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "list_objects.h"
 #include "main_dialog.h"
 #include "preview_window.h"
 #include "program_objects.h"
+#include "win32_editor_dialogs.h"
 #include "win32_editor_platform.h"
 #include "win32_platform.h"
 
@@ -13,6 +15,8 @@ Panel ThePanel(ThePlatform);
 KeyCodeTable TheKeyCodes;
 Win32EditorPlatform TheEditorPlatform;
 Editor TheEditor(ThePanel, TheEditorPlatform);
+Win32EditorDialogs TheDialogs;
+ListEditor TheLists(TheEditor, ThePanel, TheKeyCodes, TheEditorPlatform, TheDialogs);
 HINSTANCE TheInstance;
 HWND MainDialog;
 

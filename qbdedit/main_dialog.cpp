@@ -1,6 +1,7 @@
 #include "main_dialog.h"
 
 #include "editor_ids.h"
+#include "list_column.h"
 #include "panel_fields.h"
 #include "program_objects.h"
 #include "win32_dialog_controls.h"
@@ -10,6 +11,7 @@ static INT_PTR OnInitDialog(HWND dialog)
     MainDialog = dialog;
     Win32DialogControls controls(dialog);
     TheEditor.UpdateTitle(controls);
+    InitListColumn(dialog);
     TheEditor.FillPanelFields(controls);
     // Created hidden; the check box shows it.
     ThePanel.SetVisible(false, false);
@@ -20,6 +22,7 @@ static INT_PTR OnInitDialog(HWND dialog)
 static void OnLoad(DialogControls& controls)
 {
     TheEditor.OpenDocument(controls);
+    RefillListColumn(static_cast<HWND>(controls.Window()));
     TheEditor.ApplyPreview(controls);
 }
 
@@ -42,6 +45,7 @@ static void OnButton(HWND dialog, int id)
     case IDC_TEXTURE_CLEAR: TheEditor.ClearTexture(controls); break;
     default:
         if (PickedColour(id) != nullptr) OnPickColor(controls, id);
+        else OnListColumnCommand(dialog, id);
         break;
     }
 }
@@ -73,11 +77,12 @@ static void OnDestroy()
     MainDialog = nullptr;
 }
 
-static INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+static INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG: return OnInitDialog(dialog);
     case WM_COMMAND: OnCommand(dialog, LOWORD(wParam), HIWORD(wParam)); return TRUE;
+    case WM_NOTIFY: OnListColumnNotify(dialog, reinterpret_cast<const NMHDR*>(lParam)); return FALSE;
     case WM_CLOSE: EndDialog(dialog, 0); return TRUE;
     case WM_DESTROY: OnDestroy(); return FALSE;
     }

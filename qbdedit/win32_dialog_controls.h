@@ -13,6 +13,7 @@ public:
     void SetText(int id, const char* text) override { ::SetDlgItemTextA(Dialog, id, text); }
     bool Checked(int id) override { return ::IsDlgButtonChecked(Dialog, id) == BST_CHECKED; }
     void SetChecked(int id, bool checked) override { ::CheckDlgButton(Dialog, id, checked ? BST_CHECKED : BST_UNCHECKED); }
+    void SetEnabled(int id, bool enabled) override { ::EnableWindow(::GetDlgItem(Dialog, id), enabled); }
     void SetCaption(const char* text) override { ::SetWindowTextA(Dialog, text); }
 
 private:

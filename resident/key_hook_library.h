@@ -23,4 +23,6 @@ public:
     // The next left-button release anywhere comes back as MSG_DRAG_RELEASED.
     virtual void SetCap() = 0;
     virtual void FreeHook() = 0;
+    // Arms the one-shot capture of the next key event for a dialog, or disarms it.
+    virtual void SetKeyInWnd(WindowHandle window) = 0;
 };

@@ -1,5 +1,7 @@
 #include <windows.h>
+#include <commctrl.h>
 
+#include "config_dialog.h"
 #include "key_code_table.h"
 #include "panel.h"
 #include "resident_tool.h"
@@ -26,5 +28,11 @@ static LRESULT CALLBACK ToolWindowProcedure(HWND window, UINT message, WPARAM wP
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    ConfigDialogContext configContext{instance, TheTool.Settings, TheKeyCodes, TheTool.ClearType, TheHookLibrary,
+                                      TheTool.ConfigDialogWnd, TheTool.ProgramFolder};
+    Win32ConfigDialog configDialog(configContext);
+    TheTool.ConfigDialog = &configDialog;
     return TheTool.Run(instance, reinterpret_cast<void*>(&ToolWindowProcedure));
 }

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "int32_clamp.h"
+#include "key_device_filter.h"
 #include "messages.h"
 #include "resident_tool.h"
 #include "resource_ids.h"
@@ -57,7 +58,7 @@ intptr_t MainWindow::OnMessage(WindowHandle window, unsigned message, uintptr_t 
         OnDisplayChange();
         return DefaultProcessing;
     case WmCommand:
-        OnCommand(window, LowWord(wParam));
+        OnCommand(LowWord(wParam));
         return DefaultProcessing;
     case WmTimer:
         if (wParam == ForegroundTimer) OnForegroundTimer(window);
@@ -101,8 +102,7 @@ void MainWindow::OnCreate(WindowHandle window)
     ShowTrayIcon(window);
     Tool.Selection.OwnThread = Tool.Resident.GetCurrentThreadId();
     HookInstalled = Tool.Hooks.SetHook(window);
-    KeyDevFilter filter = Tool.Settings.KeyDeviceFilter();
-    Tool.Hooks.SetKeyDevMask(filter.Mask, filter.Value);
+    ApplyKeyDevFilter(Tool.Settings, Tool.Hooks);
     Tool.Os.SetTimer(window, ForegroundTimer, ForegroundTimerPeriod);
     Tool.ClearType.RefreshClearType(true);
 }
@@ -146,10 +146,10 @@ void MainWindow::OnDisplayChange()
     Tool.Selection.SelectPanel(false);
 }
 
-void MainWindow::OnCommand(WindowHandle window, unsigned id)
+void MainWindow::OnCommand(unsigned id)
 {
     if (id == IDM_PANEL_SETTINGS) {
-        OpenConfigDialog(window);
+        OpenConfigDialog();
         return;
     }
     Tool.Menu.OnCommand(id);
@@ -216,6 +216,7 @@ void MainWindow::SaveAtExit()
     Tool.Settings.WriteToolFile("qbd.ini");
 }
 
-// "パネル設定": the configuration dialog is its own piece of work and is not
-// built yet; until it is, choosing the item does nothing.
-void MainWindow::OpenConfigDialog(WindowHandle) {}
+void MainWindow::OpenConfigDialog()
+{
+    if (Tool.ConfigDialog != nullptr) Tool.ConfigSession.OpenConfigDialog(*Tool.ConfigDialog);
+}

@@ -33,7 +33,7 @@ private:
     void OnDeactivate();
     intptr_t OnMouseActivate(WindowHandle window, intptr_t lParam);
     void OnDisplayChange();
-    void OnCommand(WindowHandle window, unsigned id);
+    void OnCommand(unsigned id);
     void OnButtonUp();
     intptr_t OnTray(WindowHandle window, intptr_t mouseMessage);
     void OnTrayLeftClick(WindowHandle window);
@@ -41,7 +41,7 @@ private:
     void GiveForegroundBack(WindowHandle window);
     void OnEndSession(bool ending);
     void ShowTrayIcon(WindowHandle window);
-    void OpenConfigDialog(WindowHandle window);
+    void OpenConfigDialog();
 
     ResidentTool& Tool;
 };

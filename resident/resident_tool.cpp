@@ -4,6 +4,7 @@ ResidentTool::ResidentTool(Platform& platform, ResidentPlatform& resident, ToolH
                            KeyCodeTable& keyCodes)
     : Os(platform), Resident(resident), Hooks(hooks), ThePanel(panel), KeyCodes(keyCodes),
       Selection(Settings, panel, platform, resident, hooks, ConfigDialogWnd), ClearType(resident, Settings),
+      ConfigSession(Settings, panel, Selection, ClearType, hooks, ConfigDialogWnd),
       Tray(platform, resident, Settings), Menu(platform, resident, Settings, panel, Selection),
       Drag(platform, resident, panel, Settings), Window(*this)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "cleartype_refresh.h"
+#include "config_dialog_session.h"
 #include "key_code_table.h"
 #include "key_hook_library.h"
 #include "main_window.h"
@@ -39,6 +40,9 @@ public:
     WindowHandle ConfigDialogWnd = nullptr;
     PanelSelection Selection;
     ClearTypeRefresh ClearType;
+    ConfigDialogSession ConfigSession;
+    // The dialog itself, given by the Windows program; none in tests that do not open it.
+    ConfigDialogRunner* ConfigDialog = nullptr;
     TrayIcon Tray;
     TrayMenu Menu;
     PanelDrag Drag;

@@ -23,3 +23,5 @@ void Win32HookLibrary::SetKeyDevMask(uint32_t mask, uint32_t value) { ::SetKeyDe
 void Win32HookLibrary::SetCap() { ::SetCap(); }
 
 void Win32HookLibrary::FreeHook() { ::FreeHook(); }
+
+void Win32HookLibrary::SetKeyInWnd(WindowHandle window) { ::SetKeyInWnd(static_cast<HWND>(window)); }

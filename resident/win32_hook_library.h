@@ -11,4 +11,5 @@ public:
     void SetKeyDevMask(uint32_t mask, uint32_t value) override;
     void SetCap() override;
     void FreeHook() override;
+    void SetKeyInWnd(WindowHandle window) override;
 };

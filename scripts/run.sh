@@ -1,26 +1,107 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the Windows program folder and starts the
-# resident tool in it under Wine, with the shipped settings and sample panels.
-set -euo pipefail
+# Starts the resident tool for a user: installs what is missing, builds the
+# Windows program folder and runs quillboard.exe in it under Wine, with a Wine
+# prefix of its own and Wine's Notepad beside it, on the user's desktop or,
+# without one, on a private display to look at through VNC. Ctrl-C closes the
+# tool's window, so that the tool saves its settings, then ends everything
+# started here. The exit code is the tool's.
+# Usage: scripts/run.sh
+#   QB_PROGRAM_DIR: another program folder than build/win32/dist (the tests
+#   use one of their own); it gets the deliverables of this build.
+set -uo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-scripts/build.sh win32
-dist=build/win32/dist
-source scripts/wine-env.sh build/win32
-qb_prepare_prefix
-if [ -z "${DISPLAY:-}" ]; then
-  # No desktop here: give the tool a virtual one.
-  export DISPLAY=:57
-  Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  sleep 1
-  openbox --sm-disable >/dev/null 2>&1 &
-  echo "started a virtual display $DISPLAY"
+repo=$PWD
+build=build/win32
+dist=$build/dist
+
+say() { echo "run: $*"; }
+
+say "checking the Debian packages"
+scripts/install-deps.sh || exit 1
+say "building the program folder $dist"
+scripts/build.sh --progress win32 dist || exit 1
+program=${QB_PROGRAM_DIR:-$dist}
+if [ "$program" != "$dist" ]; then
+  mkdir -p "$program" && cp "$dist"/*.exe "$dist"/*.dll "$program"/ || exit 1
+  cmake -DFROM="$repo/data" -DTO="$program" -P cmake/copy_missing.cmake || exit 1
 fi
-echo "program folder $dist:"
-(cd "$dist" && find . -type f | sort | sed 's/^\.\//  /')
-echo "starting quillboard.exe"
-cd "$dist"
-set +e
-wine quillboard.exe
+program=$(cd "$program" && pwd)
+
+source scripts/wine-session.sh "$build" run
+log=$qb_build_dir/run-session.log
+: >"$log"
+qb_session_lock || { say "another run of $build is going on"; exit 1; }
+trap qb_session_stop EXIT
+trap 'exit 130' HUP INT TERM
+
+say "preparing the Wine prefix $WINEPREFIX (the first time only, some 10 to 30 s)"
+(unset DISPLAY; qb_prepare_prefix tray) || exit 1
+
+start_private_desktop() {
+  local password passwordFile=$qb_build_dir/run-vnc-password
+  password=$(tr -dc 'A-Za-z0-9' </dev/urandom | head -c 8)
+  (umask 077 && echo "$password" >"$passwordFile")
+  qb_start_display "$log" && qb_start_window_manager "$log" && qb_start_tray "$log" &&
+    qb_start_vnc "$passwordFile" || return 1
+  say "started a private display $DISPLAY (1024x768) with openbox and a tray at its top right"
+  say "look at it and use it with a VNC viewer (package tigervnc-viewer or any other):"
+  say "    vncviewer localhost:$qb_session_vnc_port        password: $password"
+  say "  from another machine first: ssh -L $qb_session_vnc_port:localhost:$qb_session_vnc_port $(hostname)"
+}
+
+if qb_desktop_reachable; then
+  say "using your desktop $DISPLAY; the tray icon goes into its notification area"
+else
+  [ -z "${DISPLAY:-}" ] || say "the display $DISPLAY does not answer"
+  start_private_desktop || { say "the private display did not start (see $log)"; exit 1; }
+fi
+qb_start_wine_server "$log" || exit 1
+
+# Both from the program folder, which the tool takes for its own.
+run_in_program_folder() { cd "$program" && exec wine "$@" >>"$log" 2>&1; }
+
+qb_session_spawn run_in_program_folder quillboard.exe
+tool=$qb_spawned_pid
+# From now on a signal is noted, and the tool closed in order below.
+interrupted=false
+trap 'interrupted=true' HUP INT TERM
+say "quillboard.exe started in $program"
+# Notepad once the tool's tray icon shows: an icon that docks while Notepad is
+# in front takes Wine's foreground, and the panel would follow it. By its full
+# path, since a bare name runs it through start.exe, whose process id would
+# not be Notepad's.
+tray_icon_shown() { xdotool search --onlyvisible --classname '^explorer\.exe$' >/dev/null 2>&1; }
+tool_settled() { tray_icon_shown || qb_child_ended "$tool"; }
+qb_poll 10000 tool_settled || say "no tray icon showed within 10 s"
+qb_session_spawn run_in_program_folder 'C:\windows\system32\notepad.exe'
+notepad=$qb_spawned_pid
+say "Wine's Notepad started: its panel shows while Notepad is in front"
+say "tray icon: left click switches setting 1 and 2, right click opens the menu; 終了 ends the tool"
+say "Ctrl-C here ends the tool (it saves its settings) and everything started here"
+
+# The window closes as at "終了", so that the tool writes its files;
+# Wine's taskkill without /f posts WM_CLOSE to the program's windows.
+close_tool() {
+  say "closing quillboard"
+  wine taskkill /im quillboard.exe >>"$log" 2>&1
+  qb_poll 10000 qb_child_ended "$tool" && return 0
+  say "quillboard did not close within 10 s; ending it"
+  kill -KILL "$tool"
+}
+
+# The wait ends with the tool, or early at a signal.
+$interrupted || wait "$tool"
 code=$?
-echo "quillboard.exe ended with exit code $code"
+if qb_child_running "$tool"; then
+  close_tool
+  wait "$tool"
+  code=$?
+fi
+qb_end_pid "$notepad"
+qb_session_stop
+case $code in
+  255) say "quillboard.exe ended with exit code -1: another one runs, or it found no keycode.ini" ;;
+  254) say "quillboard.exe ended with exit code -2: its window could not be made" ;;
+  *) say "quillboard.exe ended with exit code $code" ;;
+esac
+exit "$code"

@@ -1,6 +1,7 @@
 # Sourced by the run and test scripts: a private 32-bit Wine prefix in the build
-# folder, in the Japanese locale, with Japanese fonts for GDI+ and no tray window.
-# Usage: source scripts/wine-env.sh BUILD_DIR
+# folder, in the Japanese locale, with Japanese fonts for GDI+ and, unless asked
+# for, no tray window.
+# Usage: source scripts/wine-env.sh BUILD_DIR; qb_prepare_prefix [tray]
 
 qb_build_dir=$(cd "$1" && pwd)
 export WINEPREFIX="$qb_build_dir/wineprefix" WINEARCH=win32 WINEDEBUG=-all
@@ -16,6 +17,8 @@ qb_prepare_locale() {
   localedef -i ja_JP -f UTF-8 "$LOCPATH/ja_JP.UTF-8" 2>/dev/null || [ -d "$LOCPATH/ja_JP.UTF-8" ]
 }
 
+# qb_write_font_replacements [tray]: without "tray" Wine shows no tray icons,
+# whose window would take the foreground in the tests.
 qb_write_font_replacements() {
   local reg="$WINEPREFIX/qb-fonts.reg"
   {
@@ -23,17 +26,18 @@ qb_write_font_replacements() {
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
     printf '"ＭＳ ゴシック"="IPAGothic"\r\n"ＭＳ Ｐゴシック"="IPAPGothic"\r\n'
     printf '"MS UI Gothic"="IPAPGothic"\r\n"ＭＳ 明朝"="IPAMincho"\r\n"ＭＳ Ｐ明朝"="IPAPMincho"\r\n\r\n'
-    printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"ShowSystray"="n"\r\n'
+    [ "${1:-}" = tray ] || printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"ShowSystray"="n"\r\n'
   } | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } > "$reg"
   wine regedit /s "$reg" >/dev/null 2>&1
 }
 
+# qb_prepare_prefix [tray]: makes the prefix once.
 qb_prepare_prefix() {
   qb_prepare_locale || { echo "cannot make the ja_JP.UTF-8 locale" >&2; return 1; }
   if [ ! -f "$WINEPREFIX/.qb-ready" ]; then
     rm -rf "$WINEPREFIX"
     wineboot -i >/dev/null 2>&1 || true
-    qb_write_font_replacements
+    qb_write_font_replacements "${1:-}"
     wineserver -w
     touch "$WINEPREFIX/.qb-ready"
   fi

@@ -96,11 +96,13 @@ public:
     }
     bool Checked(int id) override { return Checks[id]; }
     void SetChecked(int id, bool checked) override { Checks[id] = checked; }
+    void SetEnabled(int id, bool enabled) override { Enabled[id] = enabled; }
     void SetCaption(const char* text) override { Captions.push_back(text); }
 
     WindowHandle Handle = reinterpret_cast<WindowHandle>(0x103);
     std::map<int, std::string> Texts;
     std::map<int, bool> Checks;
+    std::map<int, bool> Enabled;
     std::vector<std::string> Captions;
     std::function<void(int id)> OnChange;
 };

@@ -214,6 +214,7 @@ public:
     }
     void SetCap() override { Record("SetCap"); }
     void FreeHook() override { Record("FreeHook"); }
+    void SetKeyInWnd(WindowHandle window) override { Record(window != nullptr ? "SetKeyInWnd" : "SetKeyInWnd none"); }
 
     void Record(const std::string& call)
     {

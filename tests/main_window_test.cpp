@@ -393,6 +393,36 @@ TEST_F(MainWindowTest, TrayRightClickOpensTheMenuWithCheckMarksAndGivesTheForegr
     }
 }
 
+// The configuration dialog as the user leaves it: cancelled after emptying the table.
+class CancelledDialog : public ConfigDialogRunner {
+public:
+    explicit CancelledDialog(ResidentTool& tool) : Tool(tool) {}
+    int RunConfigDialog() override
+    {
+        ++Runs;
+        PanelShownMeanwhile = Tool.ThePanel.IsVisible();
+        Tool.Settings.ClearEntries();
+        return -1;
+    }
+    ResidentTool& Tool;
+    int Runs = 0;
+    bool PanelShownMeanwhile = true;
+};
+
+TEST_F(MainWindowTest, PanelSettingsItemRunsTheConfigurationDialogOverAHiddenPanel)
+{
+    Send(WmCommand, IDM_PANEL_SETTINGS);  // no dialog given: nothing happens
+    EXPECT_TRUE(ThePanel.IsVisible());
+    CancelledDialog dialog(Tool);
+    Tool.ConfigDialog = &dialog;
+    Send(WmCommand, IDM_PANEL_SETTINGS);
+    EXPECT_EQ(dialog.Runs, 1);
+    EXPECT_FALSE(dialog.PanelShownMeanwhile);
+    EXPECT_EQ(Tool.Settings.Entries.size(), 1u);
+    EXPECT_TRUE(ThePanel.IsVisible());
+    EXPECT_EQ(Tool.Selection.LoadedPanelFile, "p.pnl");
+}
+
 TEST_F(MainWindowTest, OpacityCommandsApplyAtOnce)
 {
     const std::pair<unsigned, int32_t> items[] = {

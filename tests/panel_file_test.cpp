@@ -159,6 +159,17 @@ TEST_F(PanelFileTest, TextureLiesInThePanelFileFolder)
     EXPECT_EQ(Os.LiveImages, 0);
 }
 
+TEST_F(PanelFileTest, SettingTheTextureItAlreadyHasReloadsIt)
+{
+    ThePanel.SetTexture("skin.png");
+    ThePanel.SetTexture(ThePanel.TexturePath.c_str());
+    EXPECT_EQ(ThePanel.TexturePath, "skin.png");
+    ASSERT_NE(ThePanel.TextureImage, nullptr);
+    EXPECT_EQ(static_cast<FakePlatform::Image*>(ThePanel.TextureImage)->Path, "skin.png");
+    EXPECT_EQ(Os.LoadedPaths, (std::vector<std::string>{"skin.png", "skin.png"}));
+    EXPECT_EQ(Os.LiveImages, 1);
+}
+
 TEST_F(PanelFileTest, TextValuesThatWouldBreakTheRecordAreCleanedWhenSaving)
 {
     // 15 double-byte characters and one more: 32 bytes, one too many.

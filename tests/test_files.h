@@ -9,6 +9,7 @@
 #include <direct.h>
 #else
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 // Small files for the readers under test, written in the test's working folder.
@@ -28,6 +29,15 @@ inline void MakeTestFolder(const char* name)
     _mkdir(name);
 #else
     mkdir(name, 0777);
+#endif
+}
+
+inline void RemoveTestFolder(const char* name)
+{
+#ifdef _WIN32
+    _rmdir(name);
+#else
+    rmdir(name);
 #endif
 }
 

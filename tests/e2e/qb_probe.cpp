@@ -4,6 +4,7 @@
 // decimal or 0x-prefixed hexadecimal. Exit code 0 on success, 1 when the window
 // is not found or the wait times out, 2 on a usage error.
 #include <windows.h>
+#include <commctrl.h>
 #include <shellapi.h>
 
 #include <cstdio>
@@ -22,11 +23,13 @@ constexpr char Usage[] =
     "                                    pixels; xwindow is Wine's X window of it, or 0)\n"
     "  wait exists|visible|foreground CLASS TITLE MS\n"
     "  foreground                        handle, class and title of the foreground window\n"
-    "  text CLASS TITLE                  the text of the window's edit control, one line per line\n"
+    "  text CLASS TITLE                  the text of the window's edit control, one line per\n"
+    "                                    line, then its selection (start, end)\n"
     "  menus                             the rectangle of each open popup menu, top-most first\n"
     "  untray CLASS TITLE ID             the window's tray icon ID taken away, as a restarted shell has\n"
     "  broadcast NAME                    the registered message NAME posted to every top-level window\n"
     "  workarea                          the work area rectangle\n"
+    "  smoothing                         the font-smoothing stripe order: 0 BGR, 1 RGB\n"
     "  post CLASS TITLE MESSAGE WPARAM LPARAM\n"
     "  click X Y                         left click at screen pixels, through SendInput\n"
     "  down X Y                          the pointer to X Y, then the left button pressed\n"
@@ -36,7 +39,15 @@ constexpr char Usage[] =
     "  item CLASS TITLE ID               a dialog control's handle, class, text, rect, checked,\n"
     "                                    enabled, visible\n"
     "  textwindow TEXT                   the top-level window showing a control with TEXT:\n"
-    "                                    handle, class, title, owner\n";
+    "                                    handle, class, title, owner\n"
+    "  rows CLASS TITLE ID               a list view's rows: \"row INDEX SELECTED LEFT TOP RIGHT\n"
+    "                                    BOTTOM TEXT|TEXT...\" (rectangles in screen pixels)\n"
+    "  menuresource FILE                 every command of every menu resource of the program\n"
+    "                                    file: \"command ID TEXT\"\n"
+    "  selection CLASS TITLE             \"selection START END\" of the window's edit control\n"
+    "  combo CLASS TITLE ID [TOP]        a combo box's entries \"entry TEXT\" in order, \"dropped 0|1\"\n"
+    "                                    and its drop-down list \"list LEFT TOP RIGHT BOTTOM\n"
+    "                                    ITEMHEIGHT TOPINDEX\", first scrolled to entry TOP if given\n";
 
 constexpr int ExitOk = 0;
 constexpr int ExitNotFound = 1;
@@ -183,12 +194,27 @@ int RunForeground(char**, int)
     return ExitOk;
 }
 
+// In the result, since pointers into this process mean nothing to the
+// window's; it holds positions up to 65535.
+void PrintSelection(HWND edit)
+{
+    DWORD selection = static_cast<DWORD>(SendMessageA(edit, EM_GETSEL, 0, 0));
+    std::printf("selection %lu %lu\n", static_cast<unsigned long>(LOWORD(selection)),
+                static_cast<unsigned long>(HIWORD(selection)));
+}
+
+// The edit control of a window such as Notepad's.
+HWND FindEditOf(char** args)
+{
+    HWND window = FindTarget(args[0], args[1]);
+    return window != nullptr ? FindWindowExA(window, nullptr, "Edit", nullptr) : nullptr;
+}
+
 // What the user sees in an editor window such as Notepad: its edit control's
 // text, asked for across processes with WM_GETTEXT.
 int RunText(char** args, int)
 {
-    HWND window = FindTarget(args[0], args[1]);
-    HWND edit = window != nullptr ? FindWindowExA(window, nullptr, "Edit", nullptr) : nullptr;
+    HWND edit = FindEditOf(args);
     if (edit == nullptr) return ExitNotFound;
     LRESULT length = SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0);
     std::vector<char> text(static_cast<size_t>(length) + 1);
@@ -201,6 +227,7 @@ int RunText(char** args, int)
         if (end == nullptr) break;
         line = end + 2;
     }
+    PrintSelection(edit);
     return ExitOk;
 }
 
@@ -246,6 +273,14 @@ int RunWorkArea(char**, int)
     RECT area = {};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
     PrintRect("workarea", area);
+    return ExitOk;
+}
+
+int RunSmoothing(char**, int)
+{
+    UINT orientation = 0;
+    if (!SystemParametersInfoA(SPI_GETFONTSMOOTHINGORIENTATION, 0, &orientation, 0)) return ExitNotFound;
+    std::printf("smoothing %u\n", orientation);
     return ExitOk;
 }
 
@@ -404,6 +439,206 @@ int RunTextWindow(char** args, int)
     return ExitOk;
 }
 
+// Memory in the process that owns a window, for the control messages whose
+// pointers the system does not carry from one process to another.
+class RemoteBuffer {
+public:
+    RemoteBuffer(HWND window, size_t size) : Size(size)
+    {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        Process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+        if (Process != nullptr) Address = VirtualAllocEx(Process, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+    }
+    ~RemoteBuffer()
+    {
+        if (Address != nullptr) VirtualFreeEx(Process, Address, 0, MEM_RELEASE);
+        if (Process != nullptr) CloseHandle(Process);
+    }
+    RemoteBuffer(const RemoteBuffer&) = delete;
+    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+
+    bool Usable() const { return Address != nullptr; }
+    char* At(size_t offset) const { return static_cast<char*>(Address) + offset; }
+    bool Write(size_t offset, const void* data, size_t size) const
+    {
+        return offset + size <= Size && WriteProcessMemory(Process, At(offset), data, size, nullptr);
+    }
+    bool Read(size_t offset, void* data, size_t size) const
+    {
+        return offset + size <= Size && ReadProcessMemory(Process, At(offset), data, size, nullptr);
+    }
+
+private:
+    HANDLE Process = nullptr;
+    void* Address = nullptr;
+    size_t Size;
+};
+
+constexpr size_t RemoteTextBytes = 512;
+
+HWND FindItem(char** args)
+{
+    long long id = 0;
+    if (ParseNumber(args[2], &id) != 0) return nullptr;
+    HWND dialog = FindTarget(args[0], args[1]);
+    return dialog != nullptr ? GetDlgItem(dialog, static_cast<int>(id)) : nullptr;
+}
+
+// One cell of a list view, through memory of the list's process.
+void ListCellText(HWND list, const RemoteBuffer& remote, int row, int column, char* text)
+{
+    LVITEMA item = {};
+    item.iSubItem = column;
+    item.pszText = remote.At(sizeof item);
+    item.cchTextMax = static_cast<int>(RemoteTextBytes);
+    text[0] = '\0';
+    if (!remote.Write(0, &item, sizeof item)) return;
+    SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote.At(0)));
+    remote.Read(sizeof item, text, RemoteTextBytes);
+    text[RemoteTextBytes - 1] = '\0';
+}
+
+RECT ListRowRect(HWND list, const RemoteBuffer& remote, int row)
+{
+    RECT rect = {};
+    rect.left = LVIR_BOUNDS;
+    if (remote.Write(0, &rect, sizeof rect) &&
+        SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote.At(0)))) {
+        remote.Read(0, &rect, sizeof rect);
+    }
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+int RunRows(char** args, int)
+{
+    HWND list = FindItem(args);
+    if (list == nullptr) return ExitNotFound;
+    RemoteBuffer remote(list, sizeof(LVITEMA) + RemoteTextBytes);
+    if (!remote.Usable()) return ExitNotFound;
+    HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
+    int columns = header != nullptr ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 1;
+    int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    std::printf("rows %d\n", rows);
+    for (int row = 0; row < rows; ++row) {
+        std::string texts;
+        char text[RemoteTextBytes];
+        for (int column = 0; column < columns; ++column) {
+            ListCellText(list, remote, row, column, text);
+            if (column > 0) texts += '|';
+            texts += text;
+        }
+        bool selected = SendMessageA(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED) != 0;
+        RECT rect = ListRowRect(list, remote, row);
+        char label[96];
+        std::snprintf(label, sizeof label, "row %d %d %ld %ld %ld %ld", row, selected ? 1 : 0, rect.left, rect.top,
+                      rect.right, rect.bottom);
+        PrintText(label, texts.c_str());
+    }
+    return ExitOk;
+}
+
+BOOL CALLBACK MatchDroppedList(HWND window, LPARAM found)
+{
+    char name[16] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (std::strcmp(name, "ComboLBox") != 0 || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+HWND DroppedComboList()
+{
+    HWND found = nullptr;
+    EnumWindows(MatchDroppedList, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// The system carries the combo box messages' texts and structures across
+// processes itself (unlike the list view's). Wine 8 answers CB_GETLBTEXT
+// from another process in UTF-16 even to the ANSI call, so the text is asked
+// for in UTF-16 and turned into the code page here.
+int RunCombo(char** args, int argCount)
+{
+    HWND combo = FindItem(args);
+    if (combo == nullptr) return ExitNotFound;
+    int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    for (int index = 0; index < count; ++index) {
+        wchar_t wide[RemoteTextBytes] = {};
+        char text[RemoteTextBytes * 2] = {};
+        if (SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0) < static_cast<LRESULT>(RemoteTextBytes)) {
+            SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide));
+            WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text - 1, nullptr, nullptr);
+        }
+        PrintText("entry", text);
+    }
+    std::printf("dropped %d\n", SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0) ? 1 : 0);
+    // GetComboBoxInfo fails across processes under Wine; the dropped list is
+    // the one visible list window of its kind.
+    HWND list = DroppedComboList();
+    if (list == nullptr) return ExitOk;
+    long long topEntry = 0;
+    if (argCount == 4 && ParseNumber(args[3], &topEntry) == 0) {
+        SendMessageA(list, LB_SETTOPINDEX, static_cast<WPARAM>(topEntry), 0);
+    }
+    RECT rect = {};
+    GetWindowRect(list, &rect);
+    std::printf("list %ld %ld %ld %ld %ld %ld\n", rect.left, rect.top, rect.right, rect.bottom,
+                static_cast<long>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0)),
+                static_cast<long>(SendMessageA(list, LB_GETTOPINDEX, 0, 0)));
+    return ExitOk;
+}
+
+void PrintCommands(HMENU menu)
+{
+    int count = GetMenuItemCount(menu);
+    for (int position = 0; position < count; ++position) {
+        char text[RemoteTextBytes] = {};
+        MENUITEMINFOA info = {};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
+        info.dwTypeData = text;
+        info.cch = sizeof text;
+        if (!GetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info)) continue;
+        if (info.hSubMenu != nullptr) {
+            PrintCommands(info.hSubMenu);
+            continue;
+        }
+        char label[32];
+        std::snprintf(label, sizeof label, "command %u", info.wID);
+        PrintText(label, text);
+    }
+}
+
+BOOL CALLBACK PrintMenuResource(HMODULE module, LPCSTR, LPSTR name, LONG_PTR)
+{
+    HMENU menu = LoadMenuA(module, name);
+    if (menu == nullptr) return TRUE;
+    PrintCommands(menu);
+    DestroyMenu(menu);
+    return TRUE;
+}
+
+// Under Wine another process's menu cannot be read, but a program's menus can
+// be read from its file.
+int RunMenuResource(char** args, int)
+{
+    HMODULE module = LoadLibraryExA(args[0], nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (module == nullptr) return ExitNotFound;
+    EnumResourceNamesA(module, RT_MENU, PrintMenuResource, 0);
+    FreeLibrary(module);
+    return ExitOk;
+}
+
+int RunSelection(char** args, int)
+{
+    HWND edit = FindEditOf(args);
+    if (edit == nullptr) return ExitNotFound;
+    PrintSelection(edit);
+    return ExitOk;
+}
+
 struct Command {
     const char* Name;
     int MinArgs;
@@ -423,6 +658,7 @@ const Command Commands[] = {
     {"untray", 3, 3, RunUntray},
     {"broadcast", 1, 1, RunBroadcast},
     {"workarea", 0, 0, RunWorkArea},
+    {"smoothing", 0, 0, RunSmoothing},
     {"post", 5, 5, RunPost},
     {"click", 2, 2, RunClick},
     {"down", 2, 2, RunDown},
@@ -430,6 +666,10 @@ const Command Commands[] = {
     {"keys", 2, AnyCount, RunKeys},
     {"item", 3, 3, RunItem},
     {"textwindow", 1, 1, RunTextWindow},
+    {"rows", 3, 3, RunRows},
+    {"combo", 3, 4, RunCombo},
+    {"menuresource", 1, 1, RunMenuResource},
+    {"selection", 2, 2, RunSelection},
 };
 
 } // namespace

@@ -61,11 +61,12 @@ e2e_exec_in_dist() {
 }
 
 # e2e_start PROGRAM [ARG...]: starts PROGRAM (from the program folder, else
-# one of the test tools) in the program folder; its process id is in
-# e2e_launched_pid.
+# one of the test tools, else one of Wine's own) in the program folder; its
+# process id is in e2e_launched_pid.
 e2e_start() {
   local path=$QB_E2E_DIST/$1
   [ -e "$path" ] || path=$QB_E2E_TOOLS/$1
+  [ -e "$path" ] || path=$1
   shift
   qb_session_spawn e2e_exec_in_dist "$path" "$@"
   e2e_launched_pid=$qb_spawned_pid
@@ -430,59 +431,70 @@ e2e_expect_output() {
 # keeps Wine's tray off. Its server is ended with the scenario.
 e2e_tray_desktop() {
   export WINEPREFIX=$qb_build_dir/e2e-tray-wineprefix
-  if [ ! -f "$WINEPREFIX/.qb-tray" ]; then
-    (unset DISPLAY; qb_prepare_prefix && wine reg delete 'HKCU\Software\Wine\X11 Driver' /v ShowSystray /f &&
-      wineserver -w) >>"$QB_E2E_WORK/programs.out" 2>&1 || e2e_abort "the tray prefix is made"
-    touch "$WINEPREFIX/.qb-tray"
-  fi
+  (unset DISPLAY; qb_prepare_prefix tray) >>"$QB_E2E_WORK/programs.out" 2>&1 || e2e_abort "the tray prefix is made"
   wineserver -p 60
   e2e_finish_hooks+=(e2e_end_tray_server)
-  qb_session_spawn trayer --edge top --align right --widthtype pixel --width "$e2e_tray_width" \
-    --height "$e2e_tray_height" --transparent false \
-    >>"$QB_E2E_WORK/programs.out" 2>&1
-  qb_poll "$e2e_timeout_ms" e2e_tray_mapped || e2e_abort "the tray is on the screen"
+  qb_session_spawn qb_exec_tray >>"$QB_E2E_WORK/programs.out" 2>&1
+  qb_poll "$e2e_timeout_ms" qb_tray_ready || e2e_abort "the tray is on the screen"
 }
 
-e2e_tray_width=120
-e2e_tray_height=28
+e2e_tray_width=$qb_tray_width
+e2e_tray_height=$qb_tray_height
 e2e_tray_left=$((1024 - e2e_tray_width))
-
-e2e_tray_mapped() { xdotool search --onlyvisible --class trayer >/dev/null 2>&1; }
 
 e2e_end_tray_server() { wineserver -k 2>/dev/null; }
 
-# e2e_tool_folder: a copy of the program folder for this scenario, so that
-# what the tool writes stays here; e2e_start starts programs in it from now on.
+# e2e_tool_folder: a program folder for this scenario, so that what the tool
+# writes stays here: the deliverables of the build and the shipped files (the
+# build's program folder keeps what the user's runs saved); e2e_start starts
+# programs in it from now on.
 e2e_tool_folder() {
   local folder=$QB_E2E_WORK/program
   rm -rf "$folder"
-  cp -r "$QB_E2E_DIST" "$folder" || e2e_abort "the program folder is copied"
+  mkdir -p "$folder" && cp "$QB_E2E_DIST"/*.exe "$QB_E2E_DIST"/*.dll "$folder"/ &&
+    cp -r "$e2e_shipped"/. "$folder"/ || e2e_abort "the program folder is made"
   QB_E2E_DIST=$folder
 }
 
-# e2e_start_notepad: Wine's own Notepad, the application the user works in.
+# What the program folder ships with.
+e2e_shipped=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../data" && pwd)
+
+# e2e_start_notepad: Wine's own Notepad, the application the user works in,
+# by its full path: a bare name runs it through start.exe, whose process id
+# would not be Notepad's.
 e2e_start_notepad() {
-  qb_session_spawn e2e_exec_in_dist notepad.exe
+  qb_session_spawn e2e_exec_in_dist 'C:\windows\system32\notepad.exe'
   e2e_notepad_pid=$qb_spawned_pid
   e2e_probe wait foreground Notepad - "$e2e_timeout_ms" >/dev/null || e2e_abort "Notepad is in the foreground"
 }
 
 # e2e_notepad_text: Notepad's text, one "line TEXT" per line.
-e2e_notepad_text() { e2e_probe text Notepad - | paste -sd'|'; }
+e2e_notepad_text() { e2e_probe text Notepad - | grep '^line ' | paste -sd'|'; }
 
 # e2e_write_conf LINE...: the program folder's qbdconf.ini, the given records
 # with CR LF (ASCII, so the same in code page 932).
 e2e_write_conf() { printf '%s\r\n' "$@" >"$QB_E2E_DIST/qbdconf.ini"; }
 
-# e2e_button_centre PANEL KIND KEY: "X Y" of the centre of the first button of
-# that kind word and key code in the program folder's panel file, relative to
-# the panel, so that the scenarios follow the shipped layout.
+# e2e_panel_file PANEL: PANEL if it is a path, else the file of that name in
+# the program folder's panel folder.
+e2e_panel_file() { if [[ $1 == */* ]]; then echo "$1"; else echo "$QB_E2E_DIST/panel/$1"; fi; }
+
+# e2e_button_centre PANEL CAPTION: "X Y" of the centre of the button with this
+# caption, relative to the panel, so that the scenarios follow the layout of
+# the panel file.
 e2e_button_centre() {
-  LC_ALL=C awk -F, -v kind="$2" -v key="$3" '
-    /^btn=/ { sub(/^btn=/, ""); n = split($0, f, ",")
-              # a caption may hold commas inside its quotes: count from the end
-              if (f[n - 6] == kind && f[n - 5] == key) { print int(f[1] + f[3] / 2), int(f[2] + f[4] / 2); exit } }
-  ' "$QB_E2E_DIST/panel/$1"
+  iconv -f CP932 -t UTF-8 "$(e2e_panel_file "$1")" | tr -d '\r' | awk -v caption="$2" '
+    /^btn=/ { line = substr($0, 5); open = index(line, "\""); rest = substr(line, open + 1)
+              if (substr(rest, 1, index(rest, "\"") - 1) != caption) next
+              split(substr(line, 1, open - 1), f, ","); print int(f[1] + f[3] / 2), int(f[2] + f[4] / 2); exit }'
+}
+
+# e2e_panel_box PANEL LEFT TOP: "LEFT TOP RIGHT BOTTOM" of that panel shown
+# with its top left corner at LEFT TOP, by the size in its file.
+e2e_panel_box() {
+  local width height
+  IFS=, read -r width height <<<"$(tr -d '\r' <"$(e2e_panel_file "$1")" | sed -n 's/^size=//p')"
+  echo "$2 $3 $(($2 + width)) $(($3 + height))"
 }
 
 # e2e_panel_rect: "LEFT TOP RIGHT BOTTOM" of the tool's panel window.
@@ -499,13 +511,13 @@ e2e_expect_panel_at() {
 
 e2e_shown_panel_rect() { echo "$(e2e_window_field visible QBDPanel qbd) $(e2e_panel_rect)"; }
 
-# e2e_tap_button PANEL KIND KEY: a tap with the pen (the X pointer) on that
-# button of the panel in force.
+# e2e_tap_button PANEL CAPTION [LEFT TOP]: a tap with the pen (the X pointer)
+# on that button of the panel shown, at LEFT TOP or where its window is.
 e2e_tap_button() {
-  local left top x y
-  read -r left top _ <<<"$(e2e_panel_rect)"
-  read -r x y <<<"$(e2e_button_centre "$@")"
-  [ -n "$y" ] || e2e_abort "$1 has a button of kind $2 and key $3"
+  local left=${3:-} top=${4:-} x y
+  [ -n "$top" ] || read -r left top _ <<<"$(e2e_panel_rect)"
+  read -r x y <<<"$(e2e_button_centre "$1" "$2")"
+  [ -n "$y" ] || e2e_abort "$1 has a button $2"
   e2e_click $((left + x)) $((top + y))
 }
 
@@ -715,3 +727,50 @@ e2e_make_writable() {
   chattr -i "$1" 2>/dev/null
   chmod u+w "$1"
 }
+
+# The editor's list views and combo boxes.
+
+# e2e_list_rows CLASS TITLE ID: "TEXT|TEXT..." of each row of a list view, in
+# UTF-8, one line per row.
+e2e_list_rows() {
+  local line
+  e2e_probe rows "$@" | sed -n 's/^row [0-9]* [01] [-0-9]* [-0-9]* [-0-9]* [-0-9]* //p' |
+    while IFS= read -r line; do e2e_text_of "$line"; echo; done
+}
+
+# e2e_selected_row CLASS TITLE ID: the index of the selected row, or nothing.
+e2e_selected_row() { e2e_probe rows "$@" | sed -n 's/^row \([0-9]*\) 1 .*/\1/p'; }
+
+# e2e_expect_rows CHECK CLASS TITLE ID ROW...: waits until the list shows
+# exactly these rows.
+e2e_expect_rows() {
+  local name=$1 class=$2 title=$3 id=$4
+  shift 4
+  e2e_expect_output "$name" "$(printf '%s\n' "$@")" e2e_list_rows "$class" "$title" "$id"
+}
+
+# e2e_click_row CLASS TITLE ID ROW [COUNT]: a click (COUNT 2: a double click)
+# on the left part of the row.
+e2e_click_row() {
+  local left top bottom
+  read -r _ _ _ left top _ bottom _ <<<"$(e2e_probe rows "$1" "$2" "$3" | grep "^row $4 ")"
+  [ -n "$bottom" ] || e2e_abort "list $3 of $2 has a row $4"
+  xdotool mousemove $((left + 20)) $(((top + bottom) / 2)) click --repeat "${5:-1}" --delay 80 1
+}
+
+# e2e_choose_entry CLASS TITLE ID TEXT: the combo box's list dropped with a
+# click on its arrow, scrolled so that the entry TEXT shows, then a click on
+# that entry, as a user chooses it.
+e2e_choose_entry() {
+  local index left top right bottom height topIndex
+  index=$(e2e_probe combo "$1" "$2" "$3" | grep -n -m 1 -xF "entry $(e2e_probe_text "$4")" | cut -d: -f1)
+  [ -n "$index" ] || e2e_abort "combo box $3 of $2 offers $4"
+  index=$((index - 1))
+  read -r left top right bottom <<<"$(e2e_item_field rect "$1" "$2" "$3")"
+  xdotool mousemove $((right - 6)) $(((top + bottom) / 2)) click 1
+  qb_poll "$e2e_timeout_ms" e2e_combo_dropped "$1" "$2" "$3" || e2e_abort "the list of combo box $3 drops down"
+  read -r left top right bottom height topIndex <<<"$(e2e_probe combo "$1" "$2" "$3" "$index" | sed -n 's/^list //p')"
+  xdotool mousemove $((left + 10)) $((top + 2 + (index - topIndex) * height + height / 2)) click 1
+}
+
+e2e_combo_dropped() { e2e_probe combo "$@" | grep -qx "dropped 1"; }

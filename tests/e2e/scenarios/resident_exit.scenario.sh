@@ -6,12 +6,14 @@
 e2e_tray_desktop
 e2e_tool_folder
 e2e_write_conf 'panel="notepad.exe","notepad.pnl",0,300,200'
+notepadPanel=$(e2e_panel_box notepad.pnl 300 200)
+draggedPanel=$(e2e_panel_box notepad.pnl 350 240)
 e2e_start quillboard.exe
 tool=$e2e_launched_pid
 e2e_expect_window exists QBDPanel qbd
 e2e_find_tray_icon
 e2e_start_notepad
-e2e_expect_panel_at "Notepad's panel is shown at its stored place" "300 200 708 266"
+e2e_expect_panel_at "Notepad's panel is shown at its stored place" "$notepadPanel"
 
 # drag_panel X Y DX DY: pressed at X Y, moved in two steps a user's pace apart.
 drag_panel() {
@@ -25,7 +27,7 @@ drag_panel() {
 }
 
 drag_panel 301 201 50 40
-e2e_expect_panel_at "dragging the panel beside its buttons moves it" "350 240 758 306"
+e2e_expect_panel_at "dragging the panel beside its buttons moves it" "$draggedPanel"
 e2e_expect_foreground "Notepad kept the foreground during the drag" Notepad
 
 # 終了, パネル設定, 透明度, 設定1 > パネル表示, キー変換, 位置固定
@@ -36,7 +38,7 @@ e2e_expect_output "its 設定1 submenu opens" 2 e2e_menu_count
 e2e_key Down Down Return
 e2e_expect_output "the menu has closed" 0 e2e_menu_count
 drag_panel 351 241 60 60
-e2e_expect_panel_at "with 位置固定 the panel stays where it is" "350 240 758 306"
+e2e_expect_panel_at "with 位置固定 the panel stays where it is" "$draggedPanel"
 
 e2e_click_tray_icon 3
 e2e_expect_output "the menu opens again" 1 e2e_menu_count
@@ -56,7 +58,7 @@ e2e_find_tray_icon
 # Under Wine the docking of a new tray icon takes the foreground; the user
 # clicks back into Notepad.
 e2e_activate Notepad -
-e2e_expect_panel_at "a new start shows the panel at the stored position" "350 240 758 306"
+e2e_expect_panel_at "a new start shows the panel at the stored position" "$draggedPanel"
 
 rm -f "$QB_E2E_DIST/qbd.ini" "$QB_E2E_DIST/qbdconf.ini"
 e2e_probe post QBDPanel qbd 0x16 1 0 >/dev/null

@@ -8,8 +8,8 @@ e2e_tray_desktop
 e2e_tool_folder
 e2e_write_conf 'panel="notepad.exe","notepad.pnl",0,300,200' 'panel="NOTEPAD.EXE","general.pnl",0,-10000,-10000' \
   'panel="","general.pnl",0,-10000,-10000'
-notepadPanel="300 200 708 266"
-generalPanel="200 600 608 666"
+notepadPanel=$(e2e_panel_box notepad.pnl 300 200)
+generalPanel=$(e2e_panel_box general.pnl 200 600)
 
 e2e_start quillboard.exe
 tool=$e2e_launched_pid
@@ -41,12 +41,12 @@ e2e_expect_foreground "Notepad kept the foreground" Notepad
 
 e2e_type "abc"
 e2e_expect_output "typed text reaches Notepad" "line abc" e2e_notepad_text
-e2e_tap_button notepad.pnl 1 8
+e2e_tap_button notepad.pnl BS
 e2e_expect_output "the BS button deletes the last character" "line ab" e2e_notepad_text
-e2e_tap_button notepad.pnl 1 13
+e2e_tap_button notepad.pnl Enter
 e2e_type "d"
 e2e_expect_output "the Enter button starts a new line" "line ab|line d" e2e_notepad_text
 # Wine's edit control keeps one undo step, which reaches back to the typed text.
-e2e_tap_button notepad.pnl 4098 90
+e2e_tap_button notepad.pnl 元に戻す
 e2e_expect_output "the undo button takes the edits back" "line abc" e2e_notepad_text
 e2e_expect_foreground "Notepad is in the foreground after the taps" Notepad

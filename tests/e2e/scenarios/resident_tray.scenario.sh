@@ -8,7 +8,7 @@
 e2e_tray_desktop
 e2e_tool_folder
 e2e_write_conf 'panel="notepad.exe","notepad.pnl",0,300,200'
-notepadPanel="300 200 708 266"
+notepadPanel=$(e2e_panel_box notepad.pnl 300 200)
 e2e_start quillboard.exe
 e2e_expect_window exists QBDPanel qbd
 e2e_find_tray_icon

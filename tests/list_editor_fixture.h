@@ -1,0 +1,79 @@
+#pragma once
+#include "editor.h"
+#include "fake_editor_platform.h"
+#include "fake_platform.h"
+#include "key_code_table.h"
+#include "list_editor.h"
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// A list view as rows of texts and one selected row.
+class FakeList : public ListControl {
+public:
+    void SetRows(const std::vector<RowTexts>& rows) override
+    {
+        Rows = rows;
+        Selected = -1;
+    }
+    int FirstSelected() override { return Selected; }
+    void Select(int row) override { Selected = row; }
+
+    std::vector<RowTexts> Rows;
+    int Selected = -1;
+};
+
+// Each dialog runs the test's own steps in place of the user and answers
+// what the test says.
+class FakeEditorDialogs : public EditorDialogs {
+public:
+    int RunButtonDialog(WindowHandle owner) override { return Run(owner, ButtonDialog); }
+    int RunKeyTransDialog(WindowHandle owner) override { return Run(owner, KeyTransDialog); }
+    int RunKeyInput(WindowHandle owner) override { return Run(owner, KeyInput); }
+    int RunMenuPicker(WindowHandle owner) override { return Run(owner, MenuPicker); }
+
+    std::function<int()> ButtonDialog, KeyTransDialog, KeyInput, MenuPicker;
+    std::vector<WindowHandle> Owners;
+
+private:
+    int Run(WindowHandle owner, const std::function<int()>& dialog)
+    {
+        Owners.push_back(owner);
+        return dialog ? dialog() : -1;
+    }
+};
+
+// The editor with fakes around it, a small key table and a shown preview.
+class ListEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteTestFile("list-keys.ini", "13=3,Enter,Return\r\n16=1,Shift\r\n27=3,Esc\r\n65=3,A\r\n66=1,B\r\n"
+                                       "112=1,F1\r\n256=2,Tablet1\r\n");
+        ASSERT_EQ(Keys.LoadKeyCodes("list-keys.ini"), 0);
+        ThePanel.SetVisible(false, false);
+        ThePanel.CreatePanelWindow();
+        ThePanel.SetVisible(true, false);
+        Os.Moves.clear();
+    }
+
+    int AddButton(const char* caption, int32_t x)
+    {
+        int index = ThePanel.AddButton(caption);
+        ThePanel.Buttons[index].X = x;
+        return index;
+    }
+
+    FakePlatform Os;
+    Panel ThePanel{Os};
+    KeyCodeTable Keys;
+    FakeEditorPlatform EditorOs;
+    Editor TheEditor{ThePanel, EditorOs};
+    FakeEditorDialogs Dialogs;
+    ListEditor Lists{TheEditor, ThePanel, Keys, EditorOs, Dialogs};
+    FakeDialog Main;
+    FakeList Buttons, KeyRows;
+    ListColumn Column{Main, Buttons, KeyRows};
+};
