@@ -21,15 +21,15 @@ prefix_server_pid() {
   return 1
 }
 
-# idle_cpu PID...: sleeps the idle time and prints the nanoseconds each
+# idle_cpu PID [PID] SECONDS: sleeps, and prints the nanoseconds each
 # process ran meanwhile, then the milliseconds that passed.
 idle_cpu() {
-  local pid before=() started i=0
-  for pid in "$@"; do before+=("$(cpu_ns "$pid")"); done
+  local pids=("${@:1:$#-1}") pid ran=() started i=0
+  for pid in "${pids[@]}"; do ran+=("$(cpu_ns "$pid")"); done
   started=$(qb_now_ms)
-  sleep "$QB_BENCH_IDLE_SECONDS"
-  for pid in "$@"; do
-    echo $(($(cpu_ns "$pid") - before[i]))
+  sleep "${!#}"
+  for pid in "${pids[@]}"; do
+    echo $(($(cpu_ns "$pid") - ran[i]))
     i=$((i + 1))
   done
   echo $(($(qb_now_ms) - started))
@@ -46,10 +46,11 @@ log=$(e2e_log_path qb-target)
 e2e_launch QbTarget qb-target qb_target.exe qb-target "$(e2e_winpath "$log")" 100 100 400 300 timed
 server=$(prefix_server_pid) || e2e_abort "the Wine server of the prefix is found"
 
-# The same desktop without the tool first: what the server spends on the
-# target, the tray and the rest of the prefix is not the tool's.
+# The same desktop without the tool, before it starts and after it has
+# ended, half the idle time each: what the server spends on the target, the
+# tray and the rest of the prefix is not the tool's, and varies by itself.
 sleep 2
-mapfile -t baseline < <(idle_cpu "$server")
+mapfile -t before < <(idle_cpu "$server" "$((QB_BENCH_IDLE_SECONDS / 2))")
 e2e_start quillboard.exe
 tool=$e2e_launched_pid
 e2e_expect_window exists QBDPanel qbd
@@ -57,20 +58,14 @@ e2e_expect_window exists QBDPanel qbd
 e2e_activate QbTarget qb-target
 e2e_expect_panel_at "the target's panel is shown" "100 500 500 600"
 sleep 2
-mapfile -t idle < <(idle_cpu "$tool" "$server")
-baseServer=$(share "${baseline[0]}" "${baseline[1]}")
-toolShare=$(share "${idle[0]}" "${idle[2]}") server=$(share "${idle[1]}" "${idle[2]}")
-awk -v base="$baseServer" -v tool="$toolShare" -v server="$server" -v s="$QB_BENCH_IDLE_SECONDS" 'BEGIN {
-  printf "idle %d s: Wine server without the tool %.4f %% of a core; with it: tool %.4f %%, server %.4f %%\n", s, base, tool, server
-  printf "the tool and its part of the server: %.4f %% (goal at most 0.1 %%)\n", tool + server - base }'
-e2e_ok "idle figures"
+mapfile -t idle < <(idle_cpu "$tool" "$server" "$QB_BENCH_IDLE_SECONDS")
 
 # One xdotool for all events, so that its start-up is in no figure; an event
 # is timed from the moment it is handed over to the moment the target's
 # window procedure has the key down, stamped by the target itself.
 coproc xdo { xdotool - 2>&1; }
 e2e_finish_hooks+=(end_xdotool)
-end_xdotool() { [ -n "${xdo[1]:-}" ] && eval "exec ${xdo[1]}>&-"; wait "$xdo_PID" 2>/dev/null; }
+end_xdotool() { [ -n "${xdo[1]:-}" ] && eval "exec ${xdo[1]}>&-"; wait "${xdo_PID:-}" 2>/dev/null; }
 
 key_downs() { grep -c '^WM_KEYDOWN vk=0x44 ' "$log"; }
 key_ups() { grep -c '^WM_KEYUP vk=0x44 ' "$log"; }
@@ -109,3 +104,14 @@ awk -v a="$tapMedian" -v b="$typedMedian" -v n="$QB_BENCH_TAPS" 'BEGIN {
 echo "taps (0.1 ms):  ${taps[*]}"
 echo "typed (0.1 ms): ${typed[*]}"
 e2e_ok "latency figures"
+
+e2e_close_launched QBDPanel qbd
+mapfile -t after < <(idle_cpu "$server" "$((QB_BENCH_IDLE_SECONDS / 2))")
+baseServer=$(share $((before[0] + after[0])) $((before[1] + after[1])))
+toolShare=$(share "${idle[0]}" "${idle[2]}") server=$(share "${idle[1]}" "${idle[2]}")
+awk -v base="$baseServer" -v b="$(share "${before[@]}")" -v a="$(share "${after[@]}")" -v tool="$toolShare" \
+  -v server="$server" -v s="$QB_BENCH_IDLE_SECONDS" 'BEGIN {
+  printf "idle %d s: Wine server without the tool %.4f %% of a core (%.4f before it, %.4f after it); with it: tool %.4f %%, server %.4f %%\n",
+    s, base, b, a, tool, server
+  printf "the tool and its part of the server: %.4f %% (goal at most 0.1 %%)\n", tool + server - base }'
+e2e_ok "idle figures"
