@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Figures of the real resident tool under Wine, in a private desktop session:
-# the CPU time it and the Wine server take while the tool sits idle, and the
-# time from a tap on a panel button to the key at the target next to the same
-# key typed straight with xdotool. Figures only; nothing passes or fails here.
+# the CPU time it takes while it sits idle, with the Wine server's time beyond
+# what the same desktop costs without the tool; and the time from the pen
+# touching a panel button to the key down at the target application, next to
+# the same key pressed on the keyboard (both as X events from xdotool). Figures
+# only; nothing passes or fails here.
 # Usage: bench/resident_bench.sh BUILD_DIR [IDLE_SECONDS] [TAPS]
 set -u
 build=$(cd "$1" && pwd) || exit 2

@@ -188,8 +188,10 @@ void MainWindow::OnTrayLeftClick(WindowHandle window)
 
 void MainWindow::OnForegroundTimer(WindowHandle window)
 {
-    Working.Note(Tool.Os.GetForegroundWindow(), window);
     Tool.Selection.TrackForeground();
+    // The step has read the foreground window, and the last one it keeps
+    // follows the same rule, without another round trip every 200 ms.
+    Working.Note(Tool.Selection.LastForeground, window);
 }
 
 // A click on the tray icon gives the foreground to the shell, and opening the

@@ -47,7 +47,11 @@ public:
     }
     int16_t GetKeyState(int virtualKey) override { return KeyStateOf(virtualKey); }
     int16_t GetAsyncKeyState(int virtualKey) override { return KeyStateOf(virtualKey); }
-    WindowHandle GetForegroundWindow() override { return Foreground; }
+    WindowHandle GetForegroundWindow() override
+    {
+        ++ForegroundReads;
+        return Foreground;
+    }
     bool PostWindowMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam) override
     {
         PostedMessages.push_back(Posted{window, message, wParam, lParam});
@@ -188,6 +192,8 @@ public:
     NextHookCall NextHookArgs{};       // the last event handed on
     int SendInputCalls = 0;
     int MapVirtualKeyCalls = 0;
+    // A round trip to the system (the Wine server) on every timer step.
+    int ForegroundReads = 0;
     int CallNextHookCalls = 0;
     int LiveImages = 0;
     std::vector<Shown> Shows;

@@ -309,6 +309,16 @@ TEST_F(MainWindowTest, NoDragWhenFixedOrOnAButtonAndNoneStoredWhenBrokenOff)
     EXPECT_TRUE(Tool.Drag.Dragging);
 }
 
+// The timer runs every 200 ms for the whole run, and under Wine each read of
+// the foreground window is a round trip to the server: an idle step makes one.
+TEST_F(MainWindowTest, AnIdleTimerStepReadsTheForegroundOnce)
+{
+    Os.ForegroundReads = 0;
+    Timer();
+    EXPECT_EQ(Os.ForegroundReads, 1);
+    EXPECT_TRUE(Resident.Calls.empty());
+}
+
 TEST_F(MainWindowTest, TrayLeftClickStoresThePositionSwitchesTheSettingAndShowsByItsFlag)
 {
     ThePanel.MoveBy(5, 0);
@@ -340,6 +350,19 @@ TEST_F(MainWindowTest, TrayLeftClickStoresThePositionSwitchesTheSettingAndShowsB
     Send(MSG_TRAY, TrayIconId, WmRButtonUp);
     EXPECT_EQ(Tool.Settings.ActiveSetting, 1);
     EXPECT_TRUE(Resident.Calls.empty());
+}
+
+// The window given back is the one in front at the last timer step before
+// the click, even when it was there for that step only.
+TEST_F(MainWindowTest, TrayClickGivesTheForegroundToTheWindowOfTheLastStep)
+{
+    const WindowHandle other = Window(30);
+    Os.Foreground = other;
+    Timer();
+    Os.Foreground = Shell;
+    Resident.Calls.clear();
+    Send(MSG_TRAY, TrayIconId, WmLButtonUp);
+    EXPECT_EQ(Resident.Calls.back(), "SetForegroundWindow 30");
 }
 
 TEST_F(MainWindowTest, TrayRightClickOpensTheMenuWithCheckMarksAndGivesTheForegroundBack)

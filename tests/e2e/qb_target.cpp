@@ -1,12 +1,16 @@
 // An ordinary application window for the end-to-end scenarios: a top-level
 // window with a menu bar that writes every key, character, menu command and
 // left-button message it receives to its own log, one ASCII line each.
-// Usage: qb_target.exe TITLE LOGFILE [X Y WIDTH HEIGHT]
+// With "timed", each key line ends in the time it arrived, " at=" and
+// microseconds since 1970 on the system clock, the clock of the shell's
+// EPOCHREALTIME, so that a benchmark can time keys without polling the log.
+// Usage: qb_target.exe TITLE LOGFILE [X Y WIDTH HEIGHT [timed]]
 #include <windows.h>
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -43,12 +47,25 @@ struct TargetLog {
 };
 
 TargetLog TheLog;
+bool Timed = false;
+
+// Microseconds since 1970: the file time counts 100 ns steps since 1601.
+unsigned long long MicrosecondsNow()
+{
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    unsigned long long ticks = (static_cast<unsigned long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    return (ticks - 116444736000000000ULL) / 10;
+}
 
 void OnKey(const char* name, WPARAM wParam, LPARAM lParam)
 {
-    TheLog.Line("%s vk=0x%02x scan=0x%02x ext=%d extra=0x%08lx", name, static_cast<unsigned>(wParam),
+    unsigned long long arrived = MicrosecondsNow();
+    char when[32] = "";
+    if (Timed) std::snprintf(when, sizeof when, " at=%llu", arrived);
+    TheLog.Line("%s vk=0x%02x scan=0x%02x ext=%d extra=0x%08lx%s", name, static_cast<unsigned>(wParam),
                 static_cast<unsigned>((lParam >> 16) & 0xFF), static_cast<int>((lParam >> 24) & 1),
-                static_cast<unsigned long>(GetMessageExtraInfo()));
+                static_cast<unsigned long>(GetMessageExtraInfo()), when);
 }
 
 void OnChar(const char* name, WPARAM wParam)
@@ -120,6 +137,7 @@ int ArgumentOr(int argc, char** argv, int index, int fallback)
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     if (__argc < 3 || TheLog.Open(__argv[2]) != 0 || RegisterTargetClass(instance) != 0) return 1;
+    Timed = __argc > 7 && std::strcmp(__argv[7], "timed") == 0;
     HWND window = CreateWindowExA(0, TargetClassName, __argv[1], WS_OVERLAPPEDWINDOW,
                                   ArgumentOr(__argc, __argv, 3, 100), ArgumentOr(__argc, __argv, 4, 100),
                                   ArgumentOr(__argc, __argv, 5, 400), ArgumentOr(__argc, __argv, 6, 300),
