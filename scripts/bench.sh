@@ -20,3 +20,7 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 sleep 1
 DISPLAY=$display wine build/win32/bench/qb_draw_bench.exe | tr -d '\r'
+kill $xvfb 2>/dev/null
+trap - EXIT
+# The resident tool idle and its tap-to-key time, in a desktop session of its own.
+bench/resident_bench.sh build/win32
