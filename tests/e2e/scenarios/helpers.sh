@@ -713,8 +713,11 @@ e2e_expect_exit() {
 }
 
 # e2e_shot NAME: a screenshot of the screen now, as NAME.png beside the
-# scenarios' final ones.
-e2e_shot() { e2e_screenshot "$(dirname "$QB_E2E_SHOT")/$1.png" >/dev/null; }
+# scenarios' final ones; the scenario's own name is taken by its end shot.
+e2e_shot() {
+  [ "$1" != "$QB_E2E_SCENARIO" ] || e2e_abort "a shot named $1 would be overwritten by the end shot"
+  e2e_screenshot "$(dirname "$QB_E2E_SHOT")/$1.png" >/dev/null
+}
 
 # e2e_choose_file DIALOG_TITLE PATH [SHOT]: types PATH into the open or save
 # dialog of that title, as a user does, and waits until the dialog is gone;
