@@ -180,6 +180,20 @@ TEST_F(ListCommandTest, ADoubleClickOutsideTheRowsOnlyUpdatesTheButtons)
     EXPECT_EQ(Dialogs.Owners, (std::vector<WindowHandle>{Main.Handle}));
 }
 
+TEST_F(ListCommandTest, IndexesPastTheListsOpenNothingAndTouchNothing)
+{
+    ThePanel.AddKey(65, 66, 0);
+    Lists.EditButton(Column, 3);
+    Lists.EditKey(Column, 1);
+    EXPECT_TRUE(Dialogs.Owners.empty());
+    FakeDialog dialog;
+    Lists.EditButtonIndex = 3;
+    Lists.FillButtonFields(dialog);
+    Lists.EditKeyIndex = 1;
+    Lists.FillKeyFields(dialog);
+    EXPECT_TRUE(dialog.Texts.empty());
+}
+
 TEST_F(ListCommandTest, ANewButtonIsListedWhileItsDialogIsOpenAndGoneAfterCancel)
 {
     Buttons.Selected = 1;
