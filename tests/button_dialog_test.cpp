@@ -54,6 +54,11 @@ TEST_F(ButtonDialogTest, OpeningFillsEveryFieldWithoutReadingItBack)
     EXPECT_EQ(checks, (std::vector<bool>{false, false, true, false, false, true, false, true, true, true}));
     EXPECT_EQ(Button().X, -10);
     EXPECT_EQ(Os.Moves.size(), 1u);
+    // A shot button with its texture: key and texture fields on, menu fields off.
+    EXPECT_TRUE(Dialog.Enabled[IDC_BTN_KEY_INPUT]);
+    EXPECT_TRUE(Dialog.Enabled[IDC_BTN_TEX_HEIGHT]);
+    ASSERT_EQ(Dialog.Enabled.count(IDC_BTN_MENU_PICK), 1u);
+    EXPECT_FALSE(Dialog.Enabled[IDC_BTN_MENU_PICK]);
 }
 
 TEST_F(ButtonDialogTest, FieldsReadBackToTheSameButton)
@@ -145,6 +150,7 @@ TEST_F(ButtonDialogTest, TheKindWordIsBuiltAfreshFromRadioAndCheckBoxes)
     Click(IDC_BTN_TEXTURE, false);
     EXPECT_EQ(Button().Kind, BtnToggle | ((ModShift | ModCtrl) << 12));
     EXPECT_EQ(Button().TexHeight, 8);
+    EXPECT_EQ(Os.Moves.size(), 2u);
 }
 
 TEST_F(ButtonDialogTest, AKindNoRadioButtonStandsForIsKept)
@@ -174,6 +180,7 @@ TEST_F(ButtonDialogTest, FieldsAreEnabledByKindAndTextureFlag)
         {BtnToggle, "11111" "00" "0000"},
         {BtnMenu | BtnTexture, "00000" "11" "1111"},
         {5, "-----" "--" "0000"},
+        {5 | BtnTexture, "-----" "--" "1111"},
     };
     for (const auto& c : cases) {
         Dialog.Enabled.clear();
@@ -202,14 +209,19 @@ TEST_F(ButtonDialogTest, CapturedKeysAndPickedIdsAreTakenInTheirRangesOnly)
     const struct {
         int Captured;
         int32_t KeyCode;
-    } keys[] = {{0x41, 0x41}, {-1, 0x41}, {256, 0x41}, {0, 0}, {255, 255}};
+        const char* KeyBox;
+        const char* CodeBox;
+    } keys[] = {
+        {0x41, 0x41, "A", "0x41"}, {-1, 0x41, "A", "0x41"},   {256, 0x41, "A", "0x41"},
+        {0, 0, "0x00", "0x00"},    {255, 255, "0xff", "0xff"},
+    };
     for (const auto& k : keys) {
         Dialogs.KeyInput = [&k] { return k.Captured; };
         Lists.CaptureButtonKey(Dialog);
         EXPECT_EQ(Button().KeyCode, k.KeyCode) << k.Captured;
+        EXPECT_EQ(Dialog.Texts[IDC_BTN_KEY], k.KeyBox) << k.Captured;
+        EXPECT_EQ(Dialog.Texts[IDC_BTN_KEY_CODE], k.CodeBox) << k.Captured;
     }
-    EXPECT_EQ(Dialog.Texts[IDC_BTN_KEY_CODE], "0xff");
-    EXPECT_EQ(Dialog.Texts[IDC_BTN_KEY], "0xff");
 
     Dialogs.MenuPicker = [] { return -1; };
     Lists.PickMenuId(Dialog);
@@ -218,7 +230,11 @@ TEST_F(ButtonDialogTest, CapturedKeysAndPickedIdsAreTakenInTheirRangesOnly)
     Lists.PickMenuId(Dialog);
     EXPECT_EQ(Button().MenuId, 278u);
     EXPECT_EQ(Dialog.Texts[IDC_BTN_MENU_ID], "278");
-    EXPECT_EQ(Dialogs.Owners, std::vector<WindowHandle>(7, Dialog.Handle));
+    // Only -1 is cancel: an id in the top half of 32 bits comes back negative.
+    Dialogs.MenuPicker = [] { return INT32_MIN; };
+    Lists.PickMenuId(Dialog);
+    EXPECT_EQ(Button().MenuId, 0x80000000u);
+    EXPECT_EQ(Dialogs.Owners, std::vector<WindowHandle>(8, Dialog.Handle));
 }
 
 TEST_F(ButtonDialogTest, ThePreviewBoxSetsTheMainDialogsAndThePreview)

@@ -209,6 +209,13 @@ TEST_F(EditorDocumentTest, ProgramFolderIsTheExecutablesFolderWithItsBackslash)
     EXPECT_EQ(TheEditor.ProgramFolder, ProgramFolder);
     EXPECT_EQ(EditorOs.CurrentFolder, ProgramFolder);
     EXPECT_EQ(TheEditor.EnterProgramFolder("qbdedit.exe"), -1);
+    // The folder with its backslash fills a 260-byte buffer at most.
+    auto folderOf = [](size_t chars) { return "C:\\" + std::string(chars - 4, 'f') + "\\"; };
+    const std::string longest = folderOf(MaxPathChars);
+    EXPECT_EQ(TheEditor.EnterProgramFolder((longest + "qbdedit.exe").c_str()), 0);
+    EXPECT_EQ(EditorOs.CurrentFolder, longest);
+    EXPECT_EQ(TheEditor.EnterProgramFolder((folderOf(MaxPathChars + 1) + "qbdedit.exe").c_str()), -1);
+    EXPECT_EQ(TheEditor.ProgramFolder, longest);
 }
 
 } // namespace

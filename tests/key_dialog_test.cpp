@@ -85,6 +85,7 @@ TEST_F(KeyDialogTest, TheToggleDisablesTheModifiersButKeepsTheirMarksAndBits)
     EXPECT_EQ(ModifiersEnabled(), "111");
     Click(IDC_KT_TOGGLE, true);
     EXPECT_EQ(ModifiersEnabled(), "000");
+    EXPECT_TRUE(Dialog.Enabled.count(IDC_KT_TOGGLE) == 0 || Dialog.Enabled[IDC_KT_TOGGLE]);
     EXPECT_EQ(Marks(), "1011");
     EXPECT_EQ(Entry().Flags, int32_t(ModShift | ModAlt | ToggleFlag));
     Click(IDC_KT_CTRL, true);
@@ -140,6 +141,31 @@ TEST_F(KeyDialogTest, CapturedKeysAreTakenInTheirRangesOnly)
     EXPECT_EQ(Entry().Output, 0xC8);
     Lists.CaptureInputKey(Dialog);
     EXPECT_EQ(Entry().Input, 256);
+
+    // Both ends of both ranges are taken.
+    const struct {
+        int32_t KeyTransEntry::*Field;
+        int Captured;
+    } ends[] = {{&KeyTransEntry::Input, 0}, {&KeyTransEntry::Input, 265}, {&KeyTransEntry::Output, 0},
+                {&KeyTransEntry::Output, 255}};
+    for (const auto& e : ends) {
+        Dialogs.KeyInput = [&e] { return e.Captured; };
+        if (e.Field == &KeyTransEntry::Input) Lists.CaptureInputKey(Dialog);
+        else Lists.CaptureOutputKey(Dialog);
+        EXPECT_EQ(Entry().*e.Field, e.Captured);
+    }
+}
+
+TEST_F(KeyDialogTest, KeyNamesAreReadUpTo255Characters)
+{
+    const std::string name(255, 'n');
+    WriteTestFile("long-name-keys.ini", "65=3," + name + "\r\n");
+    ASSERT_EQ(Keys.LoadKeyCodes("long-name-keys.ini"), 0);
+    Lists.FillKeyFields(Dialog);
+    Type(IDC_KT_OUTPUT, name.c_str());
+    EXPECT_EQ(Entry().Output, 65);
+    Type(IDC_KT_INPUT, (name + "more").c_str());
+    EXPECT_EQ(Entry().Input, 65);
 }
 
 TEST_F(KeyDialogTest, CancelAfterSeveralEditsLeavesTheEntryAsItWas)

@@ -114,6 +114,8 @@ protected:
 TEST_F(ListCommandTest, UpAndDownSwapWholeButtonsAndFollowThemWithTheSelection)
 {
     Buttons.Selected = 0;
+    Lists.UpdateListButtons(Column);
+    EXPECT_EQ(Enabled(), (std::vector<bool>{true, false, true, false}));
     Lists.MoveButtonUp(Column);
     EXPECT_EQ(Order(), "一0二1三2");
     Lists.MoveButtonDown(Column);
@@ -178,6 +180,20 @@ TEST_F(ListCommandTest, ADoubleClickOutsideTheRowsOnlyUpdatesTheButtons)
     EXPECT_EQ(Dialogs.Owners, (std::vector<WindowHandle>{Main.Handle}));
 }
 
+TEST_F(ListCommandTest, IndexesPastTheListsOpenNothingAndTouchNothing)
+{
+    ThePanel.AddKey(65, 66, 0);
+    Lists.EditButton(Column, 3);
+    Lists.EditKey(Column, 1);
+    EXPECT_TRUE(Dialogs.Owners.empty());
+    FakeDialog dialog;
+    Lists.EditButtonIndex = 3;
+    Lists.FillButtonFields(dialog);
+    Lists.EditKeyIndex = 1;
+    Lists.FillKeyFields(dialog);
+    EXPECT_TRUE(dialog.Texts.empty());
+}
+
 TEST_F(ListCommandTest, ANewButtonIsListedWhileItsDialogIsOpenAndGoneAfterCancel)
 {
     Buttons.Selected = 1;
@@ -192,11 +208,16 @@ TEST_F(ListCommandTest, ANewButtonIsListedWhileItsDialogIsOpenAndGoneAfterCancel
     EXPECT_EQ(Buttons.Rows.size(), 3u);
     EXPECT_EQ(Buttons.Selected, 1);
     EXPECT_EQ(Os.Moves.size(), 1u);
+    EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true, false}));
 
+    // The last row is the last no more once a button is added after it.
+    Buttons.Selected = 2;
+    Lists.UpdateListButtons(Column);
     Dialogs.ButtonDialog = [] { return 1; };
     Lists.EditButton(Column, -1);
     EXPECT_EQ(Order(), "一0二1三2test0");
     EXPECT_EQ(Buttons.Rows.size(), 4u);
+    EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true, false}));
 }
 
 TEST_F(ListCommandTest, CancelPutsTheWholeButtonBackAndOkKeepsTheEdit)
@@ -239,11 +260,15 @@ TEST_F(ListCommandTest, KeyEntriesAreAddedRemovedOnCancelAndRestored)
     EXPECT_TRUE(KeyRows.Rows.empty());
 
     ThePanel.AddKey(27, 13, ToggleFlag);
+    Lists.FillKeyList(KeyRows, NoSelection);
+    KeyRows.Selected = 0;
     Dialogs.KeyTransDialog = [this] {
         ThePanel.KeyList[0] = KeyTransEntry{65, 66, int32_t(ModShift)};
         return -1;
     };
     Lists.EditKey(Column, 0);
+    EXPECT_EQ(KeyRows.Selected, 0);
+    EXPECT_TRUE(Main.Enabled[IDC_KEY_DELETE]);
     EXPECT_EQ(ThePanel.KeyList[0].Input, 27);
     EXPECT_EQ(ThePanel.KeyList[0].Output, 13);
     EXPECT_EQ(ThePanel.KeyList[0].Flags, int32_t(ToggleFlag));

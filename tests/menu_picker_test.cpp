@@ -93,9 +93,10 @@ protected:
         source.Menus = {
             {Menu(100), {Item("ファイル(&F)", 0, Menu(200)), Item("編集(&E)", 0, Menu(300))}},
             {Menu(200), {Item("新規(&N)\tCtrl+N", 40001), Item("", 0, nullptr, true), Item("終了(&X)", 40002)}},
-            {Menu(300), {Item("元に戻す(&U)", 0x10000), Item("無効", 0), Item("読めない", 5)}},
+            {Menu(300),
+             {Item("元に戻す(&U)", 0x10000), Item("読めない", 5), Item("無効", 0), Item("大きい", 0x80000000)}},
         };
-        source.Unreadable = {{{Menu(300), 2}, true}};
+        source.Unreadable = {{{Menu(300), 1}, true}};
     }
     FakeMenuSource source;
     MenuPicker picker;
@@ -116,8 +117,10 @@ TEST_F(MenuWalkTest, DescendsChoosesAndGoesBack)
 
     EXPECT_EQ(picker.Back(), MenuPicker::Answer::Refill);
     EXPECT_EQ(picker.DoubleClick(1, &chosen), MenuPicker::Answer::Refill);
-    // An item that cannot be read gets no row; a command id 0 is no command.
-    EXPECT_EQ(Texts(picker.Rows(source)), (std::vector<std::string>{"元に戻す(&U)|ID=65536", "無効|------"}));
+    // An item that cannot be read gets no row, the items after it do; a
+    // command id 0 is no command.
+    EXPECT_EQ(Texts(picker.Rows(source)),
+              (std::vector<std::string>{"元に戻す(&U)|ID=65536", "無効|------", "大きい|ID=2147483648"}));
     EXPECT_EQ(picker.Back(), MenuPicker::Answer::Refill);
     EXPECT_EQ(picker.Back(), MenuPicker::Answer::Refill);
     EXPECT_EQ(picker.Depth(), 0u);

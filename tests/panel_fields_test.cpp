@@ -111,18 +111,19 @@ TEST_F(PanelFieldsTest, ComponentAbove255IsTakenAs255OnItsOwnAndTheBoxKeepsWhatW
     TheEditor.FillPanelFields(Dialog);
     const struct {
         int Id;
+        const char* Typed;
         uint32_t Panel::*Colour;
         uint32_t Expected;
     } cases[] = {
-        {IDC_BK_GREEN, &Panel::BkColor, 0xFF01FF03},
-        {IDC_FONT_ALPHA, &Panel::FontColor, 0xFF050607},
-        {IDC_TOGGLE_RED, &Panel::BtnColToggle, 0x18FF1A1B},
-        {IDC_NORMAL_BLUE, &Panel::BtnColNormal, 0x0C0D0EFF},
+        {IDC_BK_GREEN, "300", &Panel::BkColor, 0xFF01FF03},
+        {IDC_FONT_ALPHA, "256", &Panel::FontColor, 0xFF050607},
+        {IDC_TOGGLE_RED, "255", &Panel::BtnColToggle, 0x18FF1A1B},
+        {IDC_NORMAL_BLUE, "4294967296", &Panel::BtnColNormal, 0x0C0D0EFF},
     };
     for (const auto& c : cases) {
-        Type(c.Id, "300");
+        Type(c.Id, c.Typed);
         EXPECT_EQ(ThePanel.*c.Colour, c.Expected) << c.Id;
-        EXPECT_EQ(Dialog.Texts[c.Id], "300");
+        EXPECT_EQ(Dialog.Texts[c.Id], c.Typed);
     }
 }
 
@@ -154,11 +155,14 @@ TEST_F(PanelFieldsTest, EmptyWidthHidesTheCheckedPreviewAndTypingAWidthShowsIt)
     EXPECT_EQ(ThePanel.Width, 0);
     EXPECT_FALSE(ThePanel.IsVisible());
     EXPECT_EQ(Os.Shows, (std::vector<Shown>{{ThePanel.Window, false}}));
+    // Shown again as the model has it, not pulled into the work area.
+    Dialog.Checks[IDC_FIX_POS] = false;
     Type(IDC_WIDTH, "5");
     EXPECT_TRUE(ThePanel.IsVisible());
     ASSERT_FALSE(Os.Moves.empty());
     EXPECT_EQ(Os.Moves.back().Width, 5);
     EXPECT_EQ(Os.Moves.back().X, -10);
+    EXPECT_EQ(ThePanel.X, -10);
 }
 
 TEST_F(PanelFieldsTest, EachKeystrokeRepaintsTheShownPreviewAndAnUncheckedOneStaysHidden)
@@ -218,6 +222,7 @@ TEST(FontSummaryTest, FaceHeightAsStoredBoldFromWeight600AndItalic)
 TEST_F(PanelFieldsTest, PickedColourKeepsItsAlphaAndTheCustomColoursAreShared)
 {
     ThePanel.BtnColOver = 0x80102030;
+    ShowPreview();
     EditorOs.ColourChosen = true;
     EditorOs.ChosenColour = 0x00CCBBAA;  // blue CC, green BB, red AA
     TheEditor.PickColor(Dialog, PickedColour(IDC_OVER_PICK));
@@ -227,6 +232,7 @@ TEST_F(PanelFieldsTest, PickedColourKeepsItsAlphaAndTheCustomColoursAreShared)
     EXPECT_EQ(ThePanel.BtnColOver, 0x80AABBCCu);
     EXPECT_EQ(Dialog.Texts[IDC_OVER_RED], "170");
     EXPECT_EQ(Dialog.Texts[IDC_OVER_ALPHA], "128");
+    EXPECT_EQ(Os.Moves.size(), 1u);
 
     TheEditor.PickColor(Dialog, PickedColour(IDC_BK_PICK));
     EXPECT_EQ(EditorOs.ColourDialogs[1].Custom, TheEditor.CustomColors);
@@ -260,6 +266,7 @@ TEST_F(PanelFieldsTest, EveryColourButtonPicksItsOwnColour)
 
 TEST_F(PanelFieldsTest, ChosenFontReplacesTheWholeDescription)
 {
+    ShowPreview();
     EditorOs.FontChosenOk = true;
     EditorOs.ChosenFont.lfHeight = -20;
     EditorOs.ChosenFont.lfWeight = 700;
@@ -271,6 +278,7 @@ TEST_F(PanelFieldsTest, ChosenFontReplacesTheWholeDescription)
     EXPECT_STREQ(EditorOs.FontOffered.lfFaceName, DefaultFaceName);
     EXPECT_EQ(std::memcmp(&ThePanel.FontFace, &EditorOs.ChosenFont, sizeof(LogFontA)), 0);
     EXPECT_EQ(Dialog.Texts[IDC_FONT], "Arial,-20,Bold Italic");
+    EXPECT_EQ(Os.Moves.size(), 1u);
 }
 
 TEST_F(PanelFieldsTest, TextureIsChosenFromThePanelFolderAndClearedAgain)
