@@ -203,12 +203,14 @@ TEST_F(ButtonOutputTest, ReleaseTogglesReleasesEachLatchedKeyThatIsDownOnce)
     int push = Add(BtnPush, 0x41);
     int scrollLock = Add(BtnToggle, 0x91);
     int bogus = Add(BtnToggle, 300);
+    int neverTapped = Add(BtnToggle, 0xA1);
     Tap(capsLock);
     Tap(numLock);
     Tap(scrollLock);
     Os.SetPhysicalKey(0x90, false);  // already released elsewhere: not ours to release
     ThePanel.Buttons[bogus].Held = 1;
     Os.SetPhysicalKey(300 & 0xFF, true);
+    Os.SetPhysicalKey(0xA1, true);  // held by the user, not latched by the panel
     size_t before = Os.Sent.size();
 
     ThePanel.ReleaseToggles();
@@ -217,6 +219,7 @@ TEST_F(ButtonOutputTest, ReleaseTogglesReleasesEachLatchedKeyThatIsDownOnce)
     EXPECT_EQ(ThePanel.Buttons[numLock].Held, 1);
     EXPECT_EQ(ThePanel.Buttons[push].Held, 0);
     EXPECT_EQ(ThePanel.Buttons[scrollLock].Held, 0);
+    EXPECT_EQ(ThePanel.Buttons[neverTapped].Held, 0);
     EXPECT_TRUE(AllEventsWellFormed(Os));
 
     before = Os.Sent.size();
