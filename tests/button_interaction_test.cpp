@@ -58,6 +58,28 @@ protected:
 
 using Looks = std::vector<int32_t>;
 
+// A button covers X to X+Width-1 and Y to Y+Height-1: one pixel beyond
+// each edge is off it, for the highlight and for the press alike.
+TEST_F(ButtonInteractionTest, ButtonIsHitFromItsCornerToOnePixelBeforeItsFarEdges)
+{
+    struct Case {
+        int32_t X, Y;
+        bool On;
+    };
+    const Case cases[] = {
+        {10, 20, true}, {39, 34, true}, {9, 20, false}, {10, 19, false}, {40, 20, false}, {10, 35, false},
+    };
+    Add(BtnPush, 10, 20, 30, 15);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.X << "," << c.Y);
+        ThePanel.UpdateHover(c.X, c.Y);
+        EXPECT_EQ(States(), Looks{c.On ? StateOver : StateNormal});
+        ThePanel.PenDown(c.X, c.Y);
+        EXPECT_EQ(ThePanel.PressedIndex, c.On ? 0 : -1);
+        ThePanel.PenUp();
+    }
+}
+
 TEST_F(ButtonInteractionTest, EarlierOfTwoOverlappingButtonsIsHoveredAndPressed)
 {
     Add(BtnPush, 0, 0, 40, 20, 0x41);
