@@ -482,6 +482,9 @@ TEST_F(KeyTranslationTest, DeviceFilterSelectsEventsByFlagBits)
         {0x10, 0, 0x10, false},
         {0x80000000u, 0x80000000u, 0x80000010u, true},
         {0x80000000u, 0x80000000u, 0x10, false},
+        // A value with bits outside the mask can never be met: nothing is translated.
+        {0, 0x10, 0x10, false},
+        {0x10, 0x30, 0x30, false},
     };
     Load({{KeyA, KeyB, 0}});
     for (const FilterCase& c : cases) {
