@@ -264,7 +264,9 @@ TEST_F(KeyTranslationTest, InvalidEntriesAreDroppedAtLoad)
 
 TEST_F(KeyTranslationTest, LaterEntryForTheSameKeyWins)
 {
-    Load({{KeyA, KeyB, ModCtrl}, {KeyA, KeyC, 0}, {KeyD, KeyB, ModShift}, {KeyD, KeyD, 0}});
+    // A dropped entry replaces nothing.
+    Load({{KeyA, KeyB, ModCtrl}, {KeyA, KeyC, 0}, {KeyA, 0, 0}, {KeyA, 256, ModAlt}, {KeyD, KeyB, ModShift},
+          {KeyD, KeyD, 0}});
     Press(KeyA);
     Release(KeyA);
     EXPECT_EQ(TakeInjected(), (Injected{"C down", "C up"}));
@@ -311,13 +313,16 @@ TEST_F(KeyTranslationTest, TabletButtonsAreResolvedAtLoadOnly)
 
 TEST_F(KeyTranslationTest, ReloadReleasesEveryHeldSlotInKeyOrder)
 {
-    Load({{KeyC, KeyD, ModCtrl | ModShift}, {KeyA, KeyB, ToggleFlag | ModAlt}});
+    constexpr int LastKey = 0xFF;
+    Load({{LastKey, 'E', 0}, {KeyC, KeyD, ModCtrl | ModShift}, {KeyA, KeyB, ToggleFlag | ModAlt}});
     Press(KeyC);
+    Press(LastKey);
     Press(KeyA);
     Release(KeyA);
     TakeInjected();
     Load({{KeyC, KeyD, ModCtrl | ModShift}});
-    EXPECT_EQ(TakeInjected(), (Injected{"B up", "D up, Shift up, Ctrl up"}));
+    EXPECT_EQ(TakeInjected(), (Injected{"B up", "D up, Shift up, Ctrl up", "E up"}));
+    ExpectPasses(Release(LastKey));
     // The key still down under the user's finger comes up without a second release.
     ExpectPasses(Release(KeyC));
     ExpectNoKeyLeftDown();
