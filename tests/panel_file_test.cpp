@@ -68,6 +68,18 @@ TEST_F(PanelFileTest, ResetModelSavesTheThirteenLineFileAndLoadsBackTheSame)
     EXPECT_TRUE(ThePanel.Buttons.empty());
 }
 
+// A new document after a loaded one keeps nothing of it: no key list, no texture.
+TEST_F(PanelFileTest, ResetAfterARichPanelLeavesOnlyTheDefaults)
+{
+    WriteTestFile("rich.pnl", RichPanelFile);
+    ASSERT_EQ(ThePanel.LoadPanel("rich.pnl"), 0);
+    ThePanel.ResetPanel();
+    EXPECT_EQ(ThePanel.PanelText(), ResetPanelFile);
+    EXPECT_TRUE(ThePanel.KeyList.empty());
+    EXPECT_EQ(ThePanel.TextureImage, nullptr);
+    EXPECT_EQ(Os.LiveImages, 0);
+}
+
 TEST_F(PanelFileTest, RichFileLoadsEveryFieldAndSavesBackByteIdentical)
 {
     WriteTestFile("rich.pnl", RichPanelFile);
@@ -238,6 +250,7 @@ TEST_F(PanelFileTest, ListOperations)
     EXPECT_EQ(fresh.Height, 16);
     EXPECT_EQ(fresh.Kind, BtnPush);
     EXPECT_EQ(fresh.KeyCode, 0x61);
+    ThePanel.RemoveButton(3);
     ThePanel.RemoveButton(1);
     ThePanel.RemoveButton(7);
     ThePanel.RemoveButton(-1);
@@ -248,6 +261,7 @@ TEST_F(PanelFileTest, ListOperations)
     EXPECT_EQ(ThePanel.AddKey(266, 1, 0), -1);
     EXPECT_EQ(ThePanel.AddKey(1, 256, 0), -1);
     EXPECT_EQ(ThePanel.AddKey(1, -1, 0), -1);
+    ThePanel.RemoveKey(2);
     ThePanel.RemoveKey(0);
     ThePanel.RemoveKey(5);
     ASSERT_EQ(ThePanel.KeyList.size(), 1u);
