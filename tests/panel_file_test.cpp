@@ -191,12 +191,13 @@ TEST_F(PanelFileTest, TextValuesThatWouldBreakTheRecordAreCleanedWhenSaving)
     EXPECT_STREQ(ThePanel.FontFace.lfFaceName, "abcdefghijklmnopqrstuvwxyz01234");
     ThePanel.SetFaceName("abcdefghijklmnopqrstuvwxyz0123あ");
     EXPECT_STREQ(ThePanel.FontFace.lfFaceName, "abcdefghijklmnopqrstuvwxyz0123");
-    int index = ThePanel.AddButton("say \"hi\"\r\nnow");
+    // An odd number of quotes left in would open a quote the line never closes.
+    int index = ThePanel.AddButton("say \"hi\"\r\nnow, 5\"");
     ThePanel.Buttons[index].Caption += std::string(300, 'x');
     ASSERT_EQ(ThePanel.SavePanel("clean.pnl"), 0);
     ASSERT_EQ(ThePanel.LoadPanel("clean.pnl"), 0);
     ASSERT_EQ(ThePanel.Buttons.size(), 1u);
-    EXPECT_EQ(ThePanel.Buttons[0].Caption, "say hinow" + std::string(300, 'x'));
+    EXPECT_EQ(ThePanel.Buttons[0].Caption, "say hinow, 5" + std::string(300, 'x'));
 }
 
 TEST_F(PanelFileTest, CaptionIsCutOnlyAsFarAsItsLineNeedsAndNeverInsideACharacter)
