@@ -158,6 +158,12 @@ TEST_F(ButtonInteractionTest, ToggleLookFollowsItsKeyAtTheNextHoverTick)
     Os.SetPhysicalKey(0x14, true);
     ThePanel.HandleMessage(TheWindow, WmTimer, HoverTimer, 0);
     EXPECT_EQ(ThePanel.Buttons[toggle].State, StateToggle);
+
+    // Only a toggle button shows the state of its key.
+    Add(BtnPush, 50, 0, 40, 20, 0x14);
+    Add(BtnShot, 100, 0, 40, 20, 0x14);
+    ThePanel.HandleMessage(TheWindow, WmTimer, HoverTimer, 0);
+    EXPECT_EQ(States(), (Looks{StateToggle, StateNormal, StateNormal}));
 }
 
 TEST_F(ButtonInteractionTest, ToggleLiftShowsTheKeyStateAfterTheFlip)
