@@ -229,6 +229,13 @@ TEST_F(PanelFileTest, TextInMemoryLoadsAsTheFileDoesWithTexturesFromTheGivenFold
     EXPECT_EQ(ThePanel.TexturePath, "panel\\skin.png");
     EXPECT_EQ(ThePanel.LoadPanelText(text.data(), 0, ""), -1);
     EXPECT_EQ(ThePanel.TexturePath, "panel\\skin.png");
+
+    // An empty name means no texture, not the folder itself.
+    const std::string none = "texture=\"\"\r\n";
+    ASSERT_EQ(ThePanel.LoadPanelText(none.data(), none.size(), "panel\\"), 0);
+    EXPECT_TRUE(ThePanel.TexturePath.empty());
+    EXPECT_EQ(ThePanel.TextureImage, nullptr);
+    EXPECT_EQ(Os.LiveImages, 0);
 }
 
 TEST_F(PanelFileTest, SaveThatCannotReplaceTheFileFailsAndLeavesNoTemporary)
