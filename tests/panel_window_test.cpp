@@ -356,6 +356,7 @@ TEST(PanelWindowLife, FailuresLeaveNoWindowAndNoClass)
     EXPECT_TRUE(os.UnregisteredClasses.empty());
     EXPECT_TRUE(os.Destroyed.empty());
     EXPECT_TRUE(os.Shows.empty());
+    EXPECT_TRUE(os.Updated.empty());
 }
 
 } // namespace
