@@ -168,10 +168,15 @@ TEST_F(ButtonInteractionTest, ToggleLookFollowsItsKeyAtTheNextHoverTick)
 
 TEST_F(ButtonInteractionTest, ToggleLiftShowsTheKeyStateAfterTheFlip)
 {
+    // Right after the flip only the system knows the key's new state; the
+    // thread sees it once it has read its messages.
+    Os.ThreadKeysLag = true;
     Add(BtnToggle, 0, 0, 40, 20, 0x14);
     Add(BtnToggle, 50, 0, 40, 20, 300);
     ThePanel.PenDown(10, 10);
     ThePanel.PenUp();
+    EXPECT_EQ(States(), (Looks{StateToggle, StateNormal}));
+    Os.SyncThreadKeys();
     ThePanel.PenDown(60, 10);
     ThePanel.PenUp();
     EXPECT_EQ(States(), (Looks{StateToggle, StateNormal}));

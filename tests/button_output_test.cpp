@@ -146,6 +146,13 @@ TEST_F(ButtonOutputTest, ToggleDecidesByTheRealKeyStateNotByHeld)
     Os.SetPhysicalKey(0x91, true);  // held on the keyboard, never latched here
     EXPECT_EQ(Tap(other), "91-");
     EXPECT_EQ(ThePanel.Buttons[other].Held, 0);
+
+    // The thread's own view of the keyboard has not caught up with the latch
+    // yet: the second tap still releases.
+    Os.ThreadKeysLag = true;
+    int lagging = Add(BtnToggle, 0x90);
+    EXPECT_EQ(Tap(lagging), "90+");
+    EXPECT_EQ(Tap(lagging), "90-");
 }
 
 TEST_F(ButtonOutputTest, MenuButtonPostsItsCommandToTheForegroundWindowAtPenUp)
