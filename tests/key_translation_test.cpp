@@ -240,6 +240,17 @@ TEST_F(KeyTranslationTest, KeysMappedToThemselvesActOnlyWithAModifierOrToggle)
     EXPECT_EQ(TakeInjected(), Injected{"Ctrl down, D down"});
 }
 
+TEST_F(KeyTranslationTest, FirstAndLastKeyCodesAreTranslatedAndLetGo)
+{
+    Load({{1, KeyB, ModShift}, {0xFF, KeyC, ModAlt}});
+    EXPECT_EQ(Press(1), 1);
+    EXPECT_EQ(Release(1), 1);
+    EXPECT_EQ(Press(0xFF), 1);
+    EXPECT_EQ(Release(0xFF), 1);
+    EXPECT_EQ(TakeInjected(), (Injected{"Shift down, B down", "B up, Shift up", "Alt down, C down", "C up, Alt up"}));
+    ExpectNoKeyLeftDown();
+}
+
 TEST_F(KeyTranslationTest, InvalidEntriesAreDroppedAtLoad)
 {
     const int32_t tabKeys[TabletKeyCount] = {0, 300, -1, 256, KeyF1, 0, 0, 0, 0, 0};
