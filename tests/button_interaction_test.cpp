@@ -58,6 +58,28 @@ protected:
 
 using Looks = std::vector<int32_t>;
 
+// A button covers X to X+Width-1 and Y to Y+Height-1: one pixel beyond
+// each edge is off it, for the highlight and for the press alike.
+TEST_F(ButtonInteractionTest, ButtonIsHitFromItsCornerToOnePixelBeforeItsFarEdges)
+{
+    struct Case {
+        int32_t X, Y;
+        bool On;
+    };
+    const Case cases[] = {
+        {10, 20, true}, {39, 34, true}, {9, 20, false}, {10, 19, false}, {40, 20, false}, {10, 35, false},
+    };
+    Add(BtnPush, 10, 20, 30, 15);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.X << "," << c.Y);
+        ThePanel.UpdateHover(c.X, c.Y);
+        EXPECT_EQ(States(), Looks{c.On ? StateOver : StateNormal});
+        ThePanel.PenDown(c.X, c.Y);
+        EXPECT_EQ(ThePanel.PressedIndex, c.On ? 0 : -1);
+        ThePanel.PenUp();
+    }
+}
+
 TEST_F(ButtonInteractionTest, EarlierOfTwoOverlappingButtonsIsHoveredAndPressed)
 {
     Add(BtnPush, 0, 0, 40, 20, 0x41);
@@ -136,14 +158,25 @@ TEST_F(ButtonInteractionTest, ToggleLookFollowsItsKeyAtTheNextHoverTick)
     Os.SetPhysicalKey(0x14, true);
     ThePanel.HandleMessage(TheWindow, WmTimer, HoverTimer, 0);
     EXPECT_EQ(ThePanel.Buttons[toggle].State, StateToggle);
+
+    // Only a toggle button shows the state of its key.
+    Add(BtnPush, 50, 0, 40, 20, 0x14);
+    Add(BtnShot, 100, 0, 40, 20, 0x14);
+    ThePanel.HandleMessage(TheWindow, WmTimer, HoverTimer, 0);
+    EXPECT_EQ(States(), (Looks{StateToggle, StateNormal, StateNormal}));
 }
 
 TEST_F(ButtonInteractionTest, ToggleLiftShowsTheKeyStateAfterTheFlip)
 {
+    // Right after the flip only the system knows the key's new state; the
+    // thread sees it once it has read its messages.
+    Os.ThreadKeysLag = true;
     Add(BtnToggle, 0, 0, 40, 20, 0x14);
     Add(BtnToggle, 50, 0, 40, 20, 300);
     ThePanel.PenDown(10, 10);
     ThePanel.PenUp();
+    EXPECT_EQ(States(), (Looks{StateToggle, StateNormal}));
+    Os.SyncThreadKeys();
     ThePanel.PenDown(60, 10);
     ThePanel.PenUp();
     EXPECT_EQ(States(), (Looks{StateToggle, StateNormal}));

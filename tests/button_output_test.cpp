@@ -146,6 +146,13 @@ TEST_F(ButtonOutputTest, ToggleDecidesByTheRealKeyStateNotByHeld)
     Os.SetPhysicalKey(0x91, true);  // held on the keyboard, never latched here
     EXPECT_EQ(Tap(other), "91-");
     EXPECT_EQ(ThePanel.Buttons[other].Held, 0);
+
+    // The thread's own view of the keyboard has not caught up with the latch
+    // yet: the second tap still releases.
+    Os.ThreadKeysLag = true;
+    int lagging = Add(BtnToggle, 0x90);
+    EXPECT_EQ(Tap(lagging), "90+");
+    EXPECT_EQ(Tap(lagging), "90-");
 }
 
 TEST_F(ButtonOutputTest, MenuButtonPostsItsCommandToTheForegroundWindowAtPenUp)
@@ -203,12 +210,14 @@ TEST_F(ButtonOutputTest, ReleaseTogglesReleasesEachLatchedKeyThatIsDownOnce)
     int push = Add(BtnPush, 0x41);
     int scrollLock = Add(BtnToggle, 0x91);
     int bogus = Add(BtnToggle, 300);
+    int neverTapped = Add(BtnToggle, 0xA1);
     Tap(capsLock);
     Tap(numLock);
     Tap(scrollLock);
     Os.SetPhysicalKey(0x90, false);  // already released elsewhere: not ours to release
     ThePanel.Buttons[bogus].Held = 1;
     Os.SetPhysicalKey(300 & 0xFF, true);
+    Os.SetPhysicalKey(0xA1, true);  // held by the user, not latched by the panel
     size_t before = Os.Sent.size();
 
     ThePanel.ReleaseToggles();
@@ -217,6 +226,7 @@ TEST_F(ButtonOutputTest, ReleaseTogglesReleasesEachLatchedKeyThatIsDownOnce)
     EXPECT_EQ(ThePanel.Buttons[numLock].Held, 1);
     EXPECT_EQ(ThePanel.Buttons[push].Held, 0);
     EXPECT_EQ(ThePanel.Buttons[scrollLock].Held, 0);
+    EXPECT_EQ(ThePanel.Buttons[neverTapped].Held, 0);
     EXPECT_TRUE(AllEventsWellFormed(Os));
 
     before = Os.Sent.size();

@@ -51,6 +51,14 @@ TEST_F(TabletKeyTextsTest, KeyListsOfferOnlyTheirCodesInOrder)
     EXPECT_EQ(OfferedKeyCodes(Table, KcInKey, 255), (std::vector<int>{20}));
     EXPECT_EQ(OfferedKeyCodes(Table, KcInKey, 265), (std::vector<int>{20, 256}));
     EXPECT_EQ(OfferedKeyCodes(Table, KcInKey, 1000), (std::vector<int>{20, 256}));
+
+    // The first and the last code of each range are offered too.
+    KeyCodeTable edges;
+    const char edgeCodes[] = "0=1\r\n255=3\r\n256=2\r\n265=2\r\n";
+    ASSERT_EQ(edges.LoadKeyCodesText(edgeCodes, sizeof edgeCodes - 1), 0);
+    EXPECT_EQ(OfferedKeyCodes(edges, KcOutKey, 255), (std::vector<int>{0, 255}));
+    EXPECT_EQ(OfferedKeyCodes(edges, KcInKey, 265), (std::vector<int>{255, 256, 265}));
+    EXPECT_EQ(OfferedKeyCodes(edges, KcInKey, 264), (std::vector<int>{255, 256}));
 }
 
 TEST(KeyInputAnswerTest, KeyOrFlagBitsAboveBitThree)

@@ -2,7 +2,9 @@
 #include "key_hook_platform.h"
 #include "platform.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,8 +47,8 @@ public:
         ++MapVirtualKeyCalls;
         return ScanCodeOf(virtualKey);
     }
-    int16_t GetKeyState(int virtualKey) override { return KeyStateOf(virtualKey); }
-    int16_t GetAsyncKeyState(int virtualKey) override { return KeyStateOf(virtualKey); }
+    int16_t GetKeyState(int virtualKey) override { return KeyStateOf(ThreadKeysLag ? ThreadKeyDown : KeyDown, virtualKey); }
+    int16_t GetAsyncKeyState(int virtualKey) override { return KeyStateOf(KeyDown, virtualKey); }
     WindowHandle GetForegroundWindow() override
     {
         ++ForegroundReads;
@@ -126,6 +128,11 @@ public:
     // A key pressed or released on the real keyboard, not by the system.
     void SetPhysicalKey(int virtualKey, bool down) { KeyDown[virtualKey & 0xFF] = down; }
 
+    // The keyboard as the calling thread sees it (GetKeyState) catches up with
+    // the input only when the thread reads its messages; while ThreadKeysLag
+    // is set it stays as the last SyncThreadKeys left it.
+    void SyncThreadKeys() { std::copy(std::begin(KeyDown), std::end(KeyDown), std::begin(ThreadKeyDown)); }
+
     // Keys the system pressed and has not released.
     std::vector<int> KeysLeftDown() const
     {
@@ -186,6 +193,8 @@ public:
     std::vector<int> UnmatchedReleases;
     bool KeyDown[256] = {};
     bool SystemPressed[256] = {};
+    bool ThreadKeysLag = false;
+    bool ThreadKeyDown[256] = {};
     WindowHandle Foreground = nullptr;
     uint32_t Now = 0;
     intptr_t NextHookResult = 0x4E58;  // what the next hook answers for a passed event
@@ -228,9 +237,9 @@ private:
         }
     }
 
-    int16_t KeyStateOf(int virtualKey) const
+    static int16_t KeyStateOf(const bool (&keys)[256], int virtualKey)
     {
-        auto down = [this](int vk) { return KeyDown[vk & 0xFF]; };
+        auto down = [&keys](int vk) { return keys[vk & 0xFF]; };
         bool isDown = down(virtualKey);
         if (virtualKey == VkShift) isDown = down(VkLShift) || down(VkLShift + 1);
         if (virtualKey == VkControl) isDown = down(VkLControl) || down(VkLControl + 1);

@@ -74,6 +74,15 @@ TextFileWriter LinesOfTotalBytes(size_t total, size_t* lines)
     return file;
 }
 
+TEST(TextFileWriter, AnOverlongLineIsCutToTheLineLimitAndStillEnded)
+{
+    TextFileWriter file;
+    file.WriteLine("k=%s", std::string(2000, 'v').c_str());
+    file.WriteLine("next=%d", 1);
+    const std::string cut = "k=" + std::string(TextFileWriter::MaxLineBytes - 3, 'v');
+    EXPECT_EQ(file.Text(), cut + "\r\nnext=1\r\n");
+}
+
 TEST(FileSizeLimit, ASaveOfWhatTheReaderAcceptsReadsBackAndOneByteMoreKeepsTheOldFile)
 {
     const std::string target = "limit.ini";

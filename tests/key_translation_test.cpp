@@ -240,6 +240,17 @@ TEST_F(KeyTranslationTest, KeysMappedToThemselvesActOnlyWithAModifierOrToggle)
     EXPECT_EQ(TakeInjected(), Injected{"Ctrl down, D down"});
 }
 
+TEST_F(KeyTranslationTest, FirstAndLastKeyCodesAreTranslatedAndLetGo)
+{
+    Load({{1, KeyB, ModShift}, {0xFF, KeyC, ModAlt}});
+    EXPECT_EQ(Press(1), 1);
+    EXPECT_EQ(Release(1), 1);
+    EXPECT_EQ(Press(0xFF), 1);
+    EXPECT_EQ(Release(0xFF), 1);
+    EXPECT_EQ(TakeInjected(), (Injected{"Shift down, B down", "B up, Shift up", "Alt down, C down", "C up, Alt up"}));
+    ExpectNoKeyLeftDown();
+}
+
 TEST_F(KeyTranslationTest, InvalidEntriesAreDroppedAtLoad)
 {
     const int32_t tabKeys[TabletKeyCount] = {0, 300, -1, 256, KeyF1, 0, 0, 0, 0, 0};
@@ -264,7 +275,9 @@ TEST_F(KeyTranslationTest, InvalidEntriesAreDroppedAtLoad)
 
 TEST_F(KeyTranslationTest, LaterEntryForTheSameKeyWins)
 {
-    Load({{KeyA, KeyB, ModCtrl}, {KeyA, KeyC, 0}, {KeyD, KeyB, ModShift}, {KeyD, KeyD, 0}});
+    // A dropped entry replaces nothing.
+    Load({{KeyA, KeyB, ModCtrl}, {KeyA, KeyC, 0}, {KeyA, 0, 0}, {KeyA, 256, ModAlt}, {KeyD, KeyB, ModShift},
+          {KeyD, KeyD, 0}});
     Press(KeyA);
     Release(KeyA);
     EXPECT_EQ(TakeInjected(), (Injected{"C down", "C up"}));
@@ -311,13 +324,16 @@ TEST_F(KeyTranslationTest, TabletButtonsAreResolvedAtLoadOnly)
 
 TEST_F(KeyTranslationTest, ReloadReleasesEveryHeldSlotInKeyOrder)
 {
-    Load({{KeyC, KeyD, ModCtrl | ModShift}, {KeyA, KeyB, ToggleFlag | ModAlt}});
+    constexpr int LastKey = 0xFF;
+    Load({{LastKey, 'E', 0}, {KeyC, KeyD, ModCtrl | ModShift}, {KeyA, KeyB, ToggleFlag | ModAlt}});
     Press(KeyC);
+    Press(LastKey);
     Press(KeyA);
     Release(KeyA);
     TakeInjected();
     Load({{KeyC, KeyD, ModCtrl | ModShift}});
-    EXPECT_EQ(TakeInjected(), (Injected{"B up", "D up, Shift up, Ctrl up"}));
+    EXPECT_EQ(TakeInjected(), (Injected{"B up", "D up, Shift up, Ctrl up", "E up"}));
+    ExpectPasses(Release(LastKey));
     // The key still down under the user's finger comes up without a second release.
     ExpectPasses(Release(KeyC));
     ExpectNoKeyLeftDown();
@@ -482,6 +498,9 @@ TEST_F(KeyTranslationTest, DeviceFilterSelectsEventsByFlagBits)
         {0x10, 0, 0x10, false},
         {0x80000000u, 0x80000000u, 0x80000010u, true},
         {0x80000000u, 0x80000000u, 0x10, false},
+        // A value with bits outside the mask can never be met: nothing is translated.
+        {0, 0x10, 0x10, false},
+        {0x10, 0x30, 0x30, false},
     };
     Load({{KeyA, KeyB, 0}});
     for (const FilterCase& c : cases) {

@@ -68,6 +68,18 @@ TEST_F(PanelFileTest, ResetModelSavesTheThirteenLineFileAndLoadsBackTheSame)
     EXPECT_TRUE(ThePanel.Buttons.empty());
 }
 
+// A new document after a loaded one keeps nothing of it: no key list, no texture.
+TEST_F(PanelFileTest, ResetAfterARichPanelLeavesOnlyTheDefaults)
+{
+    WriteTestFile("rich.pnl", RichPanelFile);
+    ASSERT_EQ(ThePanel.LoadPanel("rich.pnl"), 0);
+    ThePanel.ResetPanel();
+    EXPECT_EQ(ThePanel.PanelText(), ResetPanelFile);
+    EXPECT_TRUE(ThePanel.KeyList.empty());
+    EXPECT_EQ(ThePanel.TextureImage, nullptr);
+    EXPECT_EQ(Os.LiveImages, 0);
+}
+
 TEST_F(PanelFileTest, RichFileLoadsEveryFieldAndSavesBackByteIdentical)
 {
     WriteTestFile("rich.pnl", RichPanelFile);
@@ -179,12 +191,13 @@ TEST_F(PanelFileTest, TextValuesThatWouldBreakTheRecordAreCleanedWhenSaving)
     EXPECT_STREQ(ThePanel.FontFace.lfFaceName, "abcdefghijklmnopqrstuvwxyz01234");
     ThePanel.SetFaceName("abcdefghijklmnopqrstuvwxyz0123あ");
     EXPECT_STREQ(ThePanel.FontFace.lfFaceName, "abcdefghijklmnopqrstuvwxyz0123");
-    int index = ThePanel.AddButton("say \"hi\"\r\nnow");
+    // An odd number of quotes left in would open a quote the line never closes.
+    int index = ThePanel.AddButton("say \"hi\"\r\nnow, 5\"");
     ThePanel.Buttons[index].Caption += std::string(300, 'x');
     ASSERT_EQ(ThePanel.SavePanel("clean.pnl"), 0);
     ASSERT_EQ(ThePanel.LoadPanel("clean.pnl"), 0);
     ASSERT_EQ(ThePanel.Buttons.size(), 1u);
-    EXPECT_EQ(ThePanel.Buttons[0].Caption, "say hinow" + std::string(300, 'x'));
+    EXPECT_EQ(ThePanel.Buttons[0].Caption, "say hinow, 5" + std::string(300, 'x'));
 }
 
 TEST_F(PanelFileTest, CaptionIsCutOnlyAsFarAsItsLineNeedsAndNeverInsideACharacter)
@@ -216,6 +229,13 @@ TEST_F(PanelFileTest, TextInMemoryLoadsAsTheFileDoesWithTexturesFromTheGivenFold
     EXPECT_EQ(ThePanel.TexturePath, "panel\\skin.png");
     EXPECT_EQ(ThePanel.LoadPanelText(text.data(), 0, ""), -1);
     EXPECT_EQ(ThePanel.TexturePath, "panel\\skin.png");
+
+    // An empty name means no texture, not the folder itself.
+    const std::string none = "texture=\"\"\r\n";
+    ASSERT_EQ(ThePanel.LoadPanelText(none.data(), none.size(), "panel\\"), 0);
+    EXPECT_TRUE(ThePanel.TexturePath.empty());
+    EXPECT_EQ(ThePanel.TextureImage, nullptr);
+    EXPECT_EQ(Os.LiveImages, 0);
 }
 
 TEST_F(PanelFileTest, SaveThatCannotReplaceTheFileFailsAndLeavesNoTemporary)
@@ -238,6 +258,7 @@ TEST_F(PanelFileTest, ListOperations)
     EXPECT_EQ(fresh.Height, 16);
     EXPECT_EQ(fresh.Kind, BtnPush);
     EXPECT_EQ(fresh.KeyCode, 0x61);
+    ThePanel.RemoveButton(3);
     ThePanel.RemoveButton(1);
     ThePanel.RemoveButton(7);
     ThePanel.RemoveButton(-1);
@@ -248,6 +269,7 @@ TEST_F(PanelFileTest, ListOperations)
     EXPECT_EQ(ThePanel.AddKey(266, 1, 0), -1);
     EXPECT_EQ(ThePanel.AddKey(1, 256, 0), -1);
     EXPECT_EQ(ThePanel.AddKey(1, -1, 0), -1);
+    ThePanel.RemoveKey(2);
     ThePanel.RemoveKey(0);
     ThePanel.RemoveKey(5);
     ASSERT_EQ(ThePanel.KeyList.size(), 1u);

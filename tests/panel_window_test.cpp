@@ -212,6 +212,10 @@ TEST_F(PanelWindowTest, SetAlphaLayersTheWindowOnlyWhenTranslucent)
     EXPECT_EQ(Os.ExStyleSets.size(), 1u);  // already layered
     EXPECT_EQ(Os.LayeredAlphas.back(), (WindowValue{TheWindow, 63}));
 
+    ThePanel.SetAlpha(0);  // wholly transparent is a choice, not "re-apply"
+    EXPECT_EQ(ThePanel.Opacity, 0);
+    EXPECT_EQ(Os.LayeredAlphas.back(), (WindowValue{TheWindow, 0}));
+
     ThePanel.SetAlpha(255);
     EXPECT_EQ(Os.ExStyleSets.back(), (WindowValue{TheWindow, OpaqueStyle}));
     EXPECT_EQ(Os.LayeredAlphas.back(), (WindowValue{TheWindow, 255}));
@@ -352,6 +356,7 @@ TEST(PanelWindowLife, FailuresLeaveNoWindowAndNoClass)
     EXPECT_TRUE(os.UnregisteredClasses.empty());
     EXPECT_TRUE(os.Destroyed.empty());
     EXPECT_TRUE(os.Shows.empty());
+    EXPECT_TRUE(os.Updated.empty());
 }
 
 } // namespace

@@ -237,6 +237,8 @@ TEST(IsRecordOf, KeywordInAnyCaseWithEnoughValues)
         {"ｓharepos1", 2, false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsRecordOf(c.Key, c.Count, "sharepos1", 2), c.Expected) << c.Key << " " << c.Count;
+    // Every letter from a to z matches its capital (size, fixpos, ...).
+    EXPECT_TRUE(IsRecordOf("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1, "abcdefghijklmnopqrstuvwxyz", 1));
 }
 
 TEST(ReadNumber, DecimalRules)
