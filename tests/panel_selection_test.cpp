@@ -392,6 +392,32 @@ TEST_F(PanelSelectionTest, SettingSwitchShowsOrHidesWithoutSelecting)
     EXPECT_TRUE(ThePanel.IsVisible());
     EXPECT_EQ(ThePanel.X, 17);
     EXPECT_EQ(Core.KeyOn, 1);
+    // A row placed while the panel was hidden, off the work area: it comes
+    // into view when shown.
+    Settings.ActiveSetting = 1;
+    Selection.ApplySetting();
+    Settings.Entries[0].X = 2000;
+    Settings.Entries[0].Y = 2000;
+    Selection.SelectPanel(false);
+    Settings.ActiveSetting = 0;
+    Selection.ApplySetting();
+    EXPECT_EQ(ThePanel.X, 1024 - 100);
+    EXPECT_EQ(ThePanel.Y, 768 - 50);
+}
+
+// The search for a new application starts at the first row, wherever the
+// previous application's row was.
+TEST_F(PanelSelectionTest, AnotherApplicationIsSearchedFromTheFirstRow)
+{
+    Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
+    Settings.AddEntry("mspaint.exe", "b.pnl", OrientBoth, PosUnset, PosUnset);
+    Settings.AddEntry("notepad.exe", "b.pnl", OrientBoth, PosUnset, PosUnset);
+    Foreground(Notepad);
+    EXPECT_EQ(Selection.CurrentRow, 0);
+    Foreground(Paint);
+    EXPECT_EQ(Selection.CurrentRow, 1);
+    Foreground(Notepad);
+    EXPECT_EQ(Selection.CurrentRow, 0);
 }
 
 TEST_F(PanelSelectionTest, OpenConfigurationDialogMakesSelectionInert)
