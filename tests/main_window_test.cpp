@@ -215,6 +215,10 @@ TEST_F(MainWindowTest, PressOnAButtonSendsItsKeysPlaysTheSoundAndArmsTheReleaseN
     EXPECT_FALSE(Tool.Drag.Dragging);
     // No drag was under way, so no capture is given up.
     EXPECT_EQ(CountOf(Resident.Calls, "ReleaseCapture"), 0);
+    // The pen is placed against the window's top-left corner: near the
+    // bottom edge of the button is still on it.
+    EXPECT_EQ(PressAt(15, 38), 4);
+    Release(MSG_DRAG_RELEASED);
 }
 
 TEST_F(MainWindowTest, PressBesideTheButtonsIsDeliveredSilently)
@@ -258,11 +262,14 @@ TEST_F(MainWindowTest, DragMovesThePanelInThrottledStepsAndStoresWhereItEnds)
     MoveAt(1102, 131, 71);
     EXPECT_EQ(ThePanel.X, 41);
     EXPECT_EQ(ThePanel.Y, 31);
-    // A step while the window's place cannot be read moves nothing.
+    // A step while the window's place or the cursor cannot be read moves nothing.
     Resident.WindowRectReadable = false;
     MoveAt(1200, 150, 90);
-    EXPECT_EQ(ThePanel.X, 41);
     Resident.WindowRectReadable = true;
+    Resident.CursorReadable = false;
+    MoveAt(1300, 150, 90);
+    Resident.CursorReadable = true;
+    EXPECT_EQ(ThePanel.X, 41);
     Release();
     EXPECT_FALSE(Tool.Drag.Dragging);
     EXPECT_EQ(Resident.Calls.back(), "ReleaseCapture");
