@@ -191,6 +191,7 @@ TEST_F(ToolSettingsTest, ConfRecordsAreMatchedInAnyCaseAndSkippedWhenShortOrOutO
                        "Click=C:\\ding.wav\r\n"
                        "cleartype=5,1\r\n"
                        "KEYDEV=1,9,0\r\n"
+                       "keydev=0,3\r\n"         // one value short
                        "unknown=1,2,3\r\n"),
               0);
     EXPECT_EQ(std::vector<int32_t>(Settings.TabletKeys, Settings.TabletKeys + TabletKeyCount),
