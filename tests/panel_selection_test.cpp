@@ -183,6 +183,13 @@ TEST_F(PanelSelectionTest, WindowsThatCannotBeTrackedChangeNothing)
     size_t attempts = Resident.Attachments.size();
     Foreground(Locked);
     EXPECT_EQ(Resident.Attachments.size(), attempts);
+    // Back from a window that could not be attached, the application's thread
+    // is attached again: it was let go on the way.
+    Foreground(Notepad);
+    Foreground(OwnDialog);
+    Foreground(Notepad);
+    EXPECT_EQ(Resident.Attachments.back(), (FakeResidentPlatform::Attachment{1, 100, true}));
+    EXPECT_EQ(Selection.AttachedThread, 100u);
 }
 
 TEST_F(PanelSelectionTest, RightClickCyclesThroughRowsNamingTheApplication)
