@@ -135,6 +135,19 @@ TEST_F(ConfigDialogSessionTest, HookLibraryGetsTheNewFilterThenTheTabletKeysBefo
     EXPECT_EQ(Hooks.Calls[2], "SetKeyTrans 1");  // the reselection reloads the panel's translations
 }
 
+// With panel display off the panel stays hidden, also for a moment after the dialog.
+TEST_F(ConfigDialogSessionTest, PanelSwitchedOffIsNotShownWhenTheDialogCloses)
+{
+    Settings.Config[0] = CfgKeyTrans;
+    Selection.ApplySetting();
+    ASSERT_FALSE(ThePanel.IsVisible());
+    Os.Shows.clear();
+    Dialog.User = [] { return 1; };
+    Session.OpenConfigDialog(Dialog);
+    EXPECT_EQ(Selection.LoadedPanelFile, "a.pnl");
+    for (const FakePlatform::Shown& shown : Os.Shows) EXPECT_FALSE(shown.Show);
+}
+
 TEST_F(ConfigDialogSessionTest, NothingHappensWhileTheDialogIsOpen)
 {
     ConfigDialogWnd = DialogWindow;

@@ -96,7 +96,7 @@ TEST(DecimalTextTest, UnsignedNumbersOfDigitsOnlyBoxes)
 TEST(ApplicationChoicesTest, EachNameOnceByPrefix)
 {
     ApplicationChoices choices;
-    for (const char* name : {"notepad.exe", "NOTEPAD.EXE", "note", "mspaint.exe", "", "ソフト.exe", "ソフト.EXE", "ゾフト.exe"})
+    for (const char* name : {"", "notepad.exe", "NOTEPAD.EXE", "note", "mspaint.exe", "ソフト.exe", "ソフト.EXE", "ゾフト.exe"})
         choices.Add(name);
     EXPECT_EQ(choices.Names(), (std::vector<std::string>{"notepad.exe", "mspaint.exe", "ソフト.exe", "ゾフト.exe"}));
 }

@@ -213,6 +213,12 @@ TEST_F(MainWindowTest, PressOnAButtonSendsItsKeysPlaysTheSoundAndArmsTheReleaseN
     EXPECT_EQ(ThePanel.PressedIndex, -1);
     EXPECT_FALSE(Os.KeyDown[VkLShift] || Os.KeyDown[65]);
     EXPECT_FALSE(Tool.Drag.Dragging);
+    // No drag was under way, so no capture is given up.
+    EXPECT_EQ(CountOf(Resident.Calls, "ReleaseCapture"), 0);
+    // The pen is placed against the window's top-left corner: near the
+    // bottom edge of the button is still on it.
+    EXPECT_EQ(PressAt(15, 38), 4);
+    Release(MSG_DRAG_RELEASED);
 }
 
 TEST_F(MainWindowTest, PressBesideTheButtonsIsDeliveredSilently)
@@ -256,6 +262,14 @@ TEST_F(MainWindowTest, DragMovesThePanelInThrottledStepsAndStoresWhereItEnds)
     MoveAt(1102, 131, 71);
     EXPECT_EQ(ThePanel.X, 41);
     EXPECT_EQ(ThePanel.Y, 31);
+    // A step while the window's place or the cursor cannot be read moves nothing.
+    Resident.WindowRectReadable = false;
+    MoveAt(1200, 150, 90);
+    Resident.WindowRectReadable = true;
+    Resident.CursorReadable = false;
+    MoveAt(1300, 150, 90);
+    Resident.CursorReadable = true;
+    EXPECT_EQ(ThePanel.X, 41);
     Release();
     EXPECT_FALSE(Tool.Drag.Dragging);
     EXPECT_EQ(Resident.Calls.back(), "ReleaseCapture");
@@ -282,9 +296,19 @@ TEST_F(MainWindowTest, NoDragWhenFixedOrOnAButtonAndNoneStoredWhenBrokenOff)
     Tool.Settings.Config[0] |= CfgFixPos;
     PressAt(100, 60);
     EXPECT_FALSE(Tool.Drag.Dragging);
+    // Nor in setting 2 by its own flag.
+    Tool.Settings.ActiveSetting = 1;
     Tool.Settings.Config[0] &= ~CfgFixPos;
-    // Setting 2's flag does not hold setting 1's panel.
     Tool.Settings.Config[1] |= CfgFixPos;
+    PressAt(100, 60);
+    EXPECT_FALSE(Tool.Drag.Dragging);
+    Tool.Settings.ActiveSetting = 0;
+    // Nor where the cursor cannot be read: the anchor would be anywhere.
+    Resident.CursorReadable = false;
+    PressAt(100, 60);
+    EXPECT_FALSE(Tool.Drag.Dragging);
+    Resident.CursorReadable = true;
+    // Setting 2's flag does not hold setting 1's panel.
     PressAt(15, 25);  // a button: its press is not a drag
     Send(WmLButtonDown);
     EXPECT_FALSE(Tool.Drag.Dragging);
@@ -317,6 +341,9 @@ TEST_F(MainWindowTest, AnIdleTimerStepReadsTheForegroundOnce)
     Timer();
     EXPECT_EQ(Os.ForegroundReads, 1);
     EXPECT_TRUE(Resident.Calls.empty());
+    // Another timer of the window is no tracking step.
+    Send(WmTimer, HoverTimer);
+    EXPECT_EQ(Os.ForegroundReads, 1);
 }
 
 TEST_F(MainWindowTest, TrayLeftClickStoresThePositionSwitchesTheSettingAndShowsByItsFlag)
@@ -337,8 +364,9 @@ TEST_F(MainWindowTest, TrayLeftClickStoresThePositionSwitchesTheSettingAndShowsB
     EXPECT_EQ(Tool.Tray.TrayIconIndex, 0);
     EXPECT_EQ(Hooks.KeyOn, 0);
     // The application in front before the click gets the foreground back,
-    // also when a timer step saw the shell in front already.
+    // also when timer steps saw the shell in front already.
     Os.Foreground = Shell;
+    Timer();
     Timer();
     Resident.Calls.clear();
     Send(MSG_TRAY, TrayIconId, WmLButtonUp);
@@ -481,7 +509,10 @@ TEST_F(MainWindowTest, DisplayChangeRefreshesClearTypeThenSelectsAgain)
     std::swap(Tool.Settings.Entries[0], Tool.Settings.Entries[1]);
     Resident.ScreenWidth = 600;
     Resident.ScreenHeight = 800;
+    size_t setsAtReload = 0;
+    Hooks.Translate = [&](const KeyTransEntry*, int32_t) { setsAtReload = Resident.SmoothingSets.size(); };
     Send(WmDisplayChange);
+    EXPECT_EQ(setsAtReload, 1u);
     EXPECT_EQ(Resident.SmoothingSets.back(), (FakeResidentPlatform::SmoothingSet{SmoothingBgr, true}));
     EXPECT_EQ(Tool.Selection.CurrentRow, 0);
     EXPECT_EQ(Tool.Selection.LoadedPanelFile, "q.pnl");

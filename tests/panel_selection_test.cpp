@@ -87,6 +87,7 @@ TEST_F(PanelSelectionTest, RowChoiceByApplicationAndOrientation)
         std::vector<PanelEntry> Rows;
         bool Portrait;
         int Expected;
+        int32_t Width = 0;  // when not 0, a screen of this width and height
     } cases[] = {
         {"portrait-only row skipped in landscape",
          {{PosUnset, PosUnset, OrientPortrait, "notepad.exe", "a.pnl"}, {PosUnset, PosUnset, OrientBoth, "notepad.exe", "b.pnl"}},
@@ -100,6 +101,9 @@ TEST_F(PanelSelectionTest, RowChoiceByApplicationAndOrientation)
         {"fallback row when no row names the application",
          {{PosUnset, PosUnset, OrientBoth, "mspaint.exe", "a.pnl"}, {PosUnset, PosUnset, OrientBoth, "", "b.pnl"}},
          false, 1},
+        {"a square screen is landscape",
+         {{PosUnset, PosUnset, OrientPortrait, "notepad.exe", "a.pnl"}, {PosUnset, PosUnset, OrientLandscape, "notepad.exe", "b.pnl"}},
+         false, 1, 800},
         {"orientation outside the codes never fits",
          {{PosUnset, PosUnset, 7, "notepad.exe", "a.pnl"}, {PosUnset, PosUnset, OrientBoth, "", "b.pnl"}}, false, 1},
     };
@@ -107,6 +111,7 @@ TEST_F(PanelSelectionTest, RowChoiceByApplicationAndOrientation)
         Settings.Entries = c.Rows;
         Resident.ScreenWidth = c.Portrait ? 600 : 1024;
         Resident.ScreenHeight = c.Portrait ? 800 : 768;
+        if (c.Width != 0) Resident.ScreenWidth = Resident.ScreenHeight = c.Width;
         Selection.ForgetLoadedPanel();
         Selection.CurrentExe = "notepad.exe";
         EXPECT_EQ(Selection.SelectPanel(false), 1) << c.Name;
@@ -133,10 +138,26 @@ TEST_F(PanelSelectionTest, ForegroundApplicationBringsItsPanelAndTranslation)
     Foreground(NotepadDialog);
     EXPECT_EQ(Resident.ExeNameLookups, lookups);
     EXPECT_EQ(Resident.Attachments.size(), 1u);
+    // Another thread of the same application, its name in other letters: the
+    // row the user stepped to stays in force.
+    Settings.AddEntry("notepad.exe", "b.pnl", OrientBoth, PosUnset, PosUnset);
+    Selection.SelectPanel(true);
+    ASSERT_EQ(Selection.CurrentRow, 1);
+    Resident.Owners[Window(12)] = {101, 1001};
+    Resident.ExeNames[1001] = "notepad.exe";
+    Foreground(Window(12));
+    EXPECT_EQ(Selection.AttachedThread, 101u);
+    EXPECT_EQ(Selection.CurrentRow, 1);
+    Foreground(Notepad);
     // Another application's thread: detached from the old one before attaching.
     Foreground(Paint);
-    EXPECT_EQ(Resident.Attachments,
-              (std::vector<FakeResidentPlatform::Attachment>{{1, 100, true}, {1, 100, false}, {1, 200, true}}));
+    EXPECT_EQ(Resident.Attachments, (std::vector<FakeResidentPlatform::Attachment>{{1, 100, true},
+                                                                                  {1, 100, false},
+                                                                                  {1, 101, true},
+                                                                                  {1, 101, false},
+                                                                                  {1, 100, true},
+                                                                                  {1, 100, false},
+                                                                                  {1, 200, true}}));
     EXPECT_EQ(Selection.AttachedThread, 200u);
 }
 
@@ -148,18 +169,27 @@ TEST_F(PanelSelectionTest, WindowsThatCannotBeTrackedChangeNothing)
     Foreground(MainWindow);
     EXPECT_EQ(Resident.Attachments.size(), 1u);
     EXPECT_EQ(Selection.AttachedThread, 100u);
-    for (WindowHandle window : {OwnDialog, Locked, Unnamed, static_cast<WindowHandle>(nullptr)}) {
+    const WindowHandle gone = Window(99);  // no thread owns it any more
+    for (WindowHandle window : {OwnDialog, Locked, Unnamed, gone, static_cast<WindowHandle>(nullptr)}) {
         Foreground(window);
         EXPECT_EQ(Selection.CurrentExe, "NOTEPAD.EXE");
         EXPECT_EQ(Selection.CurrentRow, 0);
         EXPECT_TRUE(ThePanel.IsVisible());
         EXPECT_EQ(Core.KeyOn, 1);
     }
+    for (const auto& attachment : Resident.Attachments) EXPECT_NE(attachment.To, 0u);
     // A refused window is remembered and not tried again until another comes.
     Foreground(Locked);
     size_t attempts = Resident.Attachments.size();
     Foreground(Locked);
     EXPECT_EQ(Resident.Attachments.size(), attempts);
+    // Back from a window that could not be attached, the application's thread
+    // is attached again: it was let go on the way.
+    Foreground(Notepad);
+    Foreground(OwnDialog);
+    Foreground(Notepad);
+    EXPECT_EQ(Resident.Attachments.back(), (FakeResidentPlatform::Attachment{1, 100, true}));
+    EXPECT_EQ(Selection.AttachedThread, 100u);
 }
 
 TEST_F(PanelSelectionTest, RightClickCyclesThroughRowsNamingTheApplication)
@@ -267,6 +297,9 @@ TEST_F(PanelSelectionTest, PositionRulesAndStoringTheDraggedPosition)
     Settings.Config[0] |= CfgSharePos;
     Selection.SelectPanel(false);
     EXPECT_EQ(ThePanel.X, 50);
+    // The panel was shown already: the window itself goes there too.
+    EXPECT_EQ(Os.Moves.back().X, 50);
+    EXPECT_EQ(Os.Moves.back().Y, 60);
     Portrait();
     Selection.SelectPanel(false);
     EXPECT_EQ(ThePanel.Y, 80);
@@ -282,6 +315,13 @@ TEST_F(PanelSelectionTest, PositionRulesAndStoringTheDraggedPosition)
     ThePanel.X = 123;
     Selection.SelectPanel(false);
     EXPECT_EQ(ThePanel.X, 123);
+    // A position off the work area, stored on a larger screen, is pulled back in.
+    Settings.Entries[0].X = 2000;
+    Settings.Entries[0].Y = -50;
+    Selection.SelectPanel(false);
+    EXPECT_EQ(ThePanel.X, 1024 - 100);
+    EXPECT_EQ(ThePanel.Y, 0);
+    EXPECT_EQ(Os.Moves.back().X, 1024 - 100);
 }
 
 TEST_F(PanelSelectionTest, PanelSwitchFinishesAPressedButton)
@@ -359,6 +399,32 @@ TEST_F(PanelSelectionTest, SettingSwitchShowsOrHidesWithoutSelecting)
     EXPECT_TRUE(ThePanel.IsVisible());
     EXPECT_EQ(ThePanel.X, 17);
     EXPECT_EQ(Core.KeyOn, 1);
+    // A row placed while the panel was hidden, off the work area: it comes
+    // into view when shown.
+    Settings.ActiveSetting = 1;
+    Selection.ApplySetting();
+    Settings.Entries[0].X = 2000;
+    Settings.Entries[0].Y = 2000;
+    Selection.SelectPanel(false);
+    Settings.ActiveSetting = 0;
+    Selection.ApplySetting();
+    EXPECT_EQ(ThePanel.X, 1024 - 100);
+    EXPECT_EQ(ThePanel.Y, 768 - 50);
+}
+
+// The search for a new application starts at the first row, wherever the
+// previous application's row was.
+TEST_F(PanelSelectionTest, AnotherApplicationIsSearchedFromTheFirstRow)
+{
+    Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
+    Settings.AddEntry("mspaint.exe", "b.pnl", OrientBoth, PosUnset, PosUnset);
+    Settings.AddEntry("notepad.exe", "b.pnl", OrientBoth, PosUnset, PosUnset);
+    Foreground(Notepad);
+    EXPECT_EQ(Selection.CurrentRow, 0);
+    Foreground(Paint);
+    EXPECT_EQ(Selection.CurrentRow, 1);
+    Foreground(Notepad);
+    EXPECT_EQ(Selection.CurrentRow, 0);
 }
 
 TEST_F(PanelSelectionTest, OpenConfigurationDialogMakesSelectionInert)

@@ -106,6 +106,8 @@ TEST_F(PanelTableCommandsTest, RemoveSelectsNothingAndInitialPositionUnsetsTheRo
     EXPECT_EQ(Settings.Entries[0].X, PosUnset);
     EXPECT_EQ(Settings.Entries[0].Y, PosUnset);
     EXPECT_EQ(ForgetSelectedEntryPosition(Settings, -1), EntryListKeep);
+    Settings.Entries.shrink_to_fit();  // so that a row past the last lies outside the table's memory
+    EXPECT_EQ(ForgetSelectedEntryPosition(Settings, 2), EntryListKeep);
     EXPECT_EQ(Order(), "ac");
 }
 

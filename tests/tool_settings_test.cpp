@@ -191,11 +191,12 @@ TEST_F(ToolSettingsTest, ConfRecordsAreMatchedInAnyCaseAndSkippedWhenShortOrOutO
                        "Click=C:\\ding.wav\r\n"
                        "cleartype=5,1\r\n"
                        "KEYDEV=1,9,0\r\n"
+                       "keydev=0,3\r\n"         // one value short
                        "unknown=1,2,3\r\n"),
               0);
-    EXPECT_EQ(Settings.TabletKeys[3], 66);
-    EXPECT_EQ(Settings.TabletKeys[4], 0);
-    EXPECT_EQ(Settings.TabletKeys[5], 0);
+    EXPECT_EQ(std::vector<int32_t>(Settings.TabletKeys, Settings.TabletKeys + TabletKeyCount),
+              (std::vector<int32_t>{0, 0, 0, 66, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Settings.Alpha, 255);  // beside the last tablet key
     ASSERT_EQ(Settings.Entries.size(), 2u);
     EXPECT_EQ(Settings.Entries[0].PanelFile, "a.pnl");
     EXPECT_EQ(Settings.Entries[0].Orientation, OrientLandscape);
