@@ -587,8 +587,11 @@ e2e_click_tray_icon() {
 # appears, and the keyboard walk through the menu then goes astray; a user's
 # first key comes far later, so the scenarios give the menu that moment.
 e2e_open_tray_menu() {
+  local failures=$e2e_failures
   e2e_click_tray_icon 3
   e2e_expect_menus "$1" 1
+  # A menu that never came is rare; the window in front then tells more.
+  [ "$e2e_failures" -eq "$failures" ] || e2e_probe foreground | sed 's/^/    /'
 }
 
 # e2e_expect_menus CHECK COUNT: waits until COUNT menus are open (a submenu
