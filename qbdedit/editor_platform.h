@@ -1,22 +1,10 @@
 #pragma once
+#include "file_dialog.h"
 #include "panel.h"
 #include "platform.h"
 
 #include <cstdint>
 #include <string>
-
-// What the file open and save dialogs are asked to show.
-struct FileDialogRequest {
-    bool Save;  // save: asks before overwriting; open: the file must exist
-    const char* Title;
-    const char* FilterName;
-    const char* FilterPattern;
-    const char* DefaultExtension;
-    const char* InitialFolder;
-    std::string InitialFile;
-};
-
-enum FileChoice { FileCancelled, FileChosen, FileTooLong };
 
 // The system calls the editor makes outside the panel engine. The Windows
 // build implements them with the real API; tests use a recording fake.

@@ -1,5 +1,7 @@
 #include "win32_editor_platform.h"
 
+#include "file_dialog_win32.h"
+
 #include <windows.h>
 #include <commdlg.h>
 
@@ -24,38 +26,9 @@ void Win32EditorPlatform::ShowMessage(WindowHandle owner, const char* text)
     ::MessageBoxA(static_cast<HWND>(owner), text, nullptr, MB_OK);
 }
 
-// The filter list: name and pattern, each ended by a zero, and one more zero.
-static std::string FilterList(const FileDialogRequest& request)
-{
-    std::string filter = request.FilterName;
-    filter += '\0';
-    filter += request.FilterPattern;
-    filter += '\0';
-    return filter;
-}
-
 FileChoice Win32EditorPlatform::AskFileName(WindowHandle owner, const FileDialogRequest& request, std::string* path)
 {
-    char file[MAX_PATH] = {};
-    std::strncpy(file, request.InitialFile.c_str(), sizeof file - 1);
-    std::string filter = FilterList(request);
-    OPENFILENAMEA dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = static_cast<HWND>(owner);
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = file;
-    dialog.nMaxFile = sizeof file;
-    dialog.lpstrInitialDir = request.InitialFolder;
-    dialog.lpstrTitle = request.Title;
-    dialog.lpstrDefExt = request.DefaultExtension;
-    dialog.Flags = OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
-                   (request.Save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
-    BOOL chosen = request.Save ? ::GetSaveFileNameA(&dialog) : ::GetOpenFileNameA(&dialog);
-    if (chosen) {
-        *path = file;
-        return FileChosen;
-    }
-    return ::CommDlgExtendedError() == FNERR_BUFFERTOOSMALL ? FileTooLong : FileCancelled;
+    return RunFileDialog(static_cast<HWND>(owner), request, path);
 }
 
 bool Win32EditorPlatform::AskColour(WindowHandle owner, uint32_t* colour, uint32_t* customColours)

@@ -7,7 +7,8 @@
 #include "key_input_dialog.h"
 #include "messages.h"
 #include "offered_keys.h"
-#include "open_file_dialog.h"
+#include "dialog_item_text.h"
+#include "file_dialog_win32.h"
 #include "panel_table_rows.h"
 #include "tablet_key_texts.h"
 
@@ -208,10 +209,11 @@ void StartEditor(HWND dialog)
 
 void PickSoundFile(HWND dialog)
 {
-    std::string path = DialogItemText(dialog, IDC_CLICK_SOUND, MAX_PATH - 1);
+    const FileDialogRequest request{false, "サウンドファイルの指定", "WAVEファイル(*.wav)", "*.wav", "wav", nullptr,
+                                    DialogItemText(dialog, IDC_CLICK_SOUND, MAX_PATH - 1)};
     SetCurrentDirectoryA(StateOf(dialog)->Context->ProgramFolder.c_str());
-    if (AskOpenFileName(dialog, "WAVEファイル(*.wav)\0*.wav\0", nullptr, "サウンドファイルの指定", "wav", &path))
-        SetDlgItemTextA(dialog, IDC_CLICK_SOUND, path.c_str());
+    std::string path;
+    if (RunFileDialog(dialog, request, &path) == FileChosen) SetDlgItemTextA(dialog, IDC_CLICK_SOUND, path.c_str());
 }
 
 void ChooseClearType(HWND dialog, int32_t mode)

@@ -3,7 +3,8 @@
 #include "application_choices.h"
 #include "config_dialog_ids.h"
 #include "exe_name_win32.h"
-#include "open_file_dialog.h"
+#include "dialog_item_text.h"
+#include "file_dialog_win32.h"
 #include "panel_file_choice.h"
 #include "panel_table_rows.h"
 
@@ -63,9 +64,12 @@ INT_PTR OnInitDialog(HWND dialog, EntryState* state)
 
 int PickPanelFile(HWND dialog, const ConfigDialogContext& context)
 {
-    std::string path = InitialPanelFileName(context.ProgramFolder, DialogItemText(dialog, IDC_ENTRY_PANEL_FILE, MAX_PATH - 1));
+    const FileDialogRequest request{
+        false, "パネルファイルの指定", "パネル(*.pnl)", "*.pnl", "pnl", "panel",
+        InitialPanelFileName(context.ProgramFolder, DialogItemText(dialog, IDC_ENTRY_PANEL_FILE, MAX_PATH - 1))};
     SetCurrentDirectoryA(context.ProgramFolder.c_str());
-    if (!AskOpenFileName(dialog, "パネル(*.pnl)\0*.pnl\0", "panel", "パネルファイルの指定", "pnl", &path)) return 0;
+    std::string path;
+    if (RunFileDialog(dialog, request, &path) != FileChosen) return 0;
     std::string name;
     if (!PanelFileInFolder(context.ProgramFolder, path, &name)) {
         MessageBoxA(dialog, "パネルファイルはpanelフォルダに入れる必要があります", nullptr, MB_OK);
