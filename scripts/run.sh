@@ -41,7 +41,9 @@ start_private_desktop() {
   local password passwordFile=$qb_build_dir/run-vnc-password
   password=$(tr -dc 'A-Za-z0-9' </dev/urandom | head -c 8)
   (umask 077 && echo "$password" >"$passwordFile")
-  qb_start_display "$log" && qb_start_window_manager "$log" && qb_start_tray "$log" &&
+  # The tray before openbox: a tray mapped while openbox is still starting
+  # may never be mapped at all; openbox takes up the mapped one as a dock.
+  qb_start_display "$log" && qb_start_tray "$log" && qb_start_window_manager "$log" &&
     qb_start_vnc "$passwordFile" || return 1
   say "started a private display $DISPLAY (1024x768) with openbox and a tray at its top right"
   say "look at it and use it with a VNC viewer (package tigervnc-viewer or any other):"

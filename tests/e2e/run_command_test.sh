@@ -59,6 +59,7 @@ run_processes() {
 }
 
 run_ready() { grep -q '^run: Ctrl-C here' "$work/run.out"; }
+run_ready_or_ended() { run_ready || qb_child_ended "$run"; }
 
 # In a process group of its own, since background programs of a script
 # ignore SIGINT otherwise.
@@ -66,9 +67,9 @@ set -m
 env -u DISPLAY QB_PROGRAM_DIR="$program" bash "$repo/scripts/run.sh" >"$work/run.out" 2>&1 &
 run=$!
 set +m
-if ! qb_poll 180000 run_ready; then
-  fail "the run command starts" "$(tail -n 20 "$work/run.out")"
-  kill -INT "$run"
+if ! qb_poll 180000 run_ready_or_ended || ! run_ready; then
+  fail "the run command starts" "$(tail -n 20 "$work/run.out")" "$(tail -n 20 "$build/run-session.log" 2>/dev/null)"
+  kill -INT "$run" 2>/dev/null
   exit 1
 fi
 ok "the run command starts"
