@@ -99,8 +99,11 @@ qb_server_ready() {
 qb_start_display() {
   local numberFile="$qb_build_dir/$qb_session_name-display"
   rm -f "$numberFile"
-  # Xvfb picks a free display number itself and writes it once it accepts clients.
-  qb_detach Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" >>"$1" 2>&1
+  # Xvfb picks a free display number itself and writes it once it accepts
+  # clients. Without -noreset it resets whenever its last client leaves, and
+  # a client connecting meanwhile (the tray, while a poll's xdotool leaves)
+  # finds no display.
+  qb_detach Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" >>"$1" 2>&1
   qb_session_xvfb=$qb_detached_pid
   qb_poll 10000 qb_display_ready "$numberFile" || { echo "Xvfb did not start" >&2; return 1; }
   export DISPLAY=":$(cat "$numberFile")"
