@@ -1,8 +1,8 @@
 // Times a full paint of a 100-button panel and the repaint of one button, into
 // a real window under the platform's own GDI+. Run it under Wine with a display.
-#include "panel.h"
-#include "panel_render.h"
-#include "win32_platform.h"
+#include "engine/core/panel.h"
+#include "engine/core/panel_render.h"
+#include "engine/win32/platform.h"
 
 #include <windows.h>
 

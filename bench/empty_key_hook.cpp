@@ -1,3 +1,3 @@
-#include "empty_key_hook.h"
+#include "bench/empty_key_hook.h"
 
 intptr_t EmptyKeyHook(const LowLevelKeyEvent& event) { return event.Code; }

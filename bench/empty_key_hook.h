@@ -1,5 +1,5 @@
 #pragma once
-#include "key_translation.h"
+#include "qbddll/core/key_translation.h"
 
 // A hook that decides nothing, compiled apart so that its call stays a real
 // call, as TranslateKeyEvent's does: the baseline of the hook's cost.

@@ -1,8 +1,8 @@
-#include "key_translation.h"
+#include "qbddll/core/key_translation.h"
 
-#include "key_input.h"
+#include "engine/core/key_input.h"
 
-#include "empty_key_hook.h"
+#include "bench/empty_key_hook.h"
 
 #include <benchmark/benchmark.h>
 

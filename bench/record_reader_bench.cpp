@@ -1,7 +1,7 @@
-#include "panel.h"
-#include "record_reader.h"
+#include "engine/core/panel.h"
+#include "engine/core/record_reader.h"
 
-#include "fake_platform.h"
+#include "tests/fake_platform.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "key_code_table.h"
+#include "engine/core/key_code_table.h"
 
 #include <string>
 #include <vector>

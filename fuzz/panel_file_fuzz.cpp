@@ -1,6 +1,6 @@
-#include "panel.h"
+#include "engine/core/panel.h"
 
-#include "fake_platform.h"
+#include "tests/fake_platform.h"
 
 // Whatever a panel file holds, what the editor saves from it must load back to
 // a model that saves the same text again.

@@ -1,6 +1,6 @@
-#include "record_reader.h"
+#include "engine/core/record_reader.h"
 
-#include "record_reference.h"
+#include "tests/record_reference.h"
 
 #include <string>
 

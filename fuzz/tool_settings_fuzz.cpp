@@ -1,4 +1,4 @@
-#include "tool_settings.h"
+#include "resident/core/tool_settings.h"
 
 // Whatever the settings files hold, what the tool writes back from them must
 // read in again to settings that write the same text.

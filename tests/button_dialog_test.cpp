@@ -1,7 +1,7 @@
-#include "button_fields.h"
-#include "editor_ids.h"
-#include "list_dialog_ids.h"
-#include "list_editor_fixture.h"
+#include "qbdedit/core/button_fields.h"
+#include "qbdedit/core/editor_ids.h"
+#include "qbdedit/core/list_dialog_ids.h"
+#include "tests/list_editor_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "cleartype_refresh.h"
+#include "resident/core/cleartype_refresh.h"
 
-#include "fake_resident_platform.h"
+#include "tests/fake_resident_platform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "config_dialog_session.h"
+#include "resident/core/config_dialog_session.h"
 
-#include "fake_platform.h"
-#include "fake_resident_platform.h"
-#include "test_files.h"
+#include "tests/fake_platform.h"
+#include "tests/fake_resident_platform.h"
+#include "tests/test_files.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "application_choices.h"
-#include "decimal_text.h"
-#include "key_input_answer.h"
-#include "offered_keys.h"
-#include "tablet_key_texts.h"
-#include "test_files.h"
+#include "resident/core/application_choices.h"
+#include "engine/core/decimal_text.h"
+#include "resident/core/key_input_answer.h"
+#include "engine/core/offered_keys.h"
+#include "resident/core/tablet_key_texts.h"
+#include "tests/test_files.h"
 
 #include <gtest/gtest.h>
 

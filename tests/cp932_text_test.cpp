@@ -1,4 +1,4 @@
-#include "cp932_text.h"
+#include "engine/core/cp932_text.h"
 
 #include <gtest/gtest.h>
 

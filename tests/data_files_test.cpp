@@ -1,8 +1,8 @@
-#include "key_code_table.h"
-#include "panel.h"
+#include "engine/core/key_code_table.h"
+#include "engine/core/panel.h"
 
-#include "fake_platform.h"
-#include "test_files.h"
+#include "tests/fake_platform.h"
+#include "tests/test_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "editor.h"
+#include "qbdedit/core/editor.h"
 
-#include "fake_editor_platform.h"
-#include "fake_platform.h"
-#include "editor_ids.h"
-#include "test_files.h"
+#include "tests/fake_editor_platform.h"
+#include "tests/fake_platform.h"
+#include "qbdedit/core/editor_ids.h"
+#include "tests/test_files.h"
 
 #include <gtest/gtest.h>
 

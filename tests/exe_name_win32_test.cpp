@@ -1,4 +1,4 @@
-#include "exe_name_win32.h"
+#include "engine/win32/exe_name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "key_input.h"
+#include "engine/core/key_input.h"
 
 #include <cstdint>
 

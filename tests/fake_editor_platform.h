@@ -1,6 +1,6 @@
 #pragma once
-#include "dialog_controls.h"
-#include "editor_platform.h"
+#include "engine/core/dialog_controls.h"
+#include "qbdedit/core/editor_platform.h"
 
 #include <functional>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
-#include "key_hook_platform.h"
-#include "platform.h"
+#include "qbddll/core/key_hook_platform.h"
+#include "engine/core/platform.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
-#include "key_code_table.h"
-#include "key_hook_library.h"
-#include "resident_platform.h"
+#include "engine/core/key_code_table.h"
+#include "resident/core/hook_library.h"
+#include "resident/core/resident_platform.h"
 
 #include <functional>
 #include <map>

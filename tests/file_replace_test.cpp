@@ -1,8 +1,8 @@
-#include "file_replace.h"
-#include "record_reader.h"
-#include "text_file_writer.h"
+#include "engine/core/file_replace.h"
+#include "engine/core/record_reader.h"
+#include "engine/core/text_file_writer.h"
 
-#include "test_files.h"
+#include "tests/test_files.h"
 
 #include <gtest/gtest.h>
 

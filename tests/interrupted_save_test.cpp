@@ -1,8 +1,8 @@
-#include "panel.h"
-#include "tool_settings.h"
+#include "engine/core/panel.h"
+#include "resident/core/tool_settings.h"
 
-#include "fake_platform.h"
-#include "test_files.h"
+#include "tests/fake_platform.h"
+#include "tests/test_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "key_code_table.h"
+#include "engine/core/key_code_table.h"
 
-#include "test_files.h"
+#include "tests/test_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "key_fields.h"
-#include "list_dialog_ids.h"
-#include "list_editor_fixture.h"
+#include "qbdedit/core/key_fields.h"
+#include "qbdedit/core/list_dialog_ids.h"
+#include "tests/list_editor_fixture.h"
 
 namespace {
 

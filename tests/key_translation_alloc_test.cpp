@@ -2,11 +2,11 @@
 // allocate. This program replaces the global allocation functions to count
 // their calls; it is an executable of its own so that the main suite keeps the
 // sanitizers' own operators and their new/delete mismatch checks.
-#include "key_translation.h"
+#include "qbddll/core/key_translation.h"
 
-#include "key_input.h"
+#include "engine/core/key_input.h"
 
-#include "fake_platform.h"
+#include "tests/fake_platform.h"
 
 #include <gtest/gtest.h>
 

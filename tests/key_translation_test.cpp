@@ -1,10 +1,10 @@
-#include "key_translation.h"
+#include "qbddll/core/key_translation.h"
 
-#include "key_input.h"
-#include "messages.h"
+#include "engine/core/key_input.h"
+#include "engine/core/messages.h"
 
-#include "extended_keys.h"
-#include "fake_platform.h"
+#include "tests/extended_keys.h"
+#include "tests/fake_platform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "editor.h"
-#include "fake_editor_platform.h"
-#include "fake_platform.h"
-#include "key_code_table.h"
-#include "list_editor.h"
-#include "test_files.h"
+#include "qbdedit/core/editor.h"
+#include "tests/fake_editor_platform.h"
+#include "tests/fake_platform.h"
+#include "engine/core/key_code_table.h"
+#include "qbdedit/core/list_editor.h"
+#include "tests/test_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "button_list.h"
-#include "list_dialog_ids.h"
-#include "list_editor_fixture.h"
+#include "qbdedit/core/button_list.h"
+#include "qbdedit/core/list_dialog_ids.h"
+#include "tests/list_editor_fixture.h"
 
 #include <string>
 

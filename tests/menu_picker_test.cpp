@@ -1,4 +1,4 @@
-#include "menu_picker.h"
+#include "qbdedit/core/menu_picker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "paint_geometry.h"
+#include "engine/core/paint_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "panel_fields.h"
+#include "qbdedit/core/panel_fields.h"
 
-#include "editor.h"
-#include "fake_editor_platform.h"
-#include "fake_platform.h"
-#include "editor_ids.h"
+#include "qbdedit/core/editor.h"
+#include "tests/fake_editor_platform.h"
+#include "tests/fake_platform.h"
+#include "qbdedit/core/editor_ids.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "panel_file_choice.h"
+#include "resident/core/panel_file_choice.h"
 
-#include "editor_launch.h"
+#include "resident/core/editor_launch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "panel.h"
+#include "engine/core/panel.h"
 
-#include "fake_platform.h"
-#include "test_files.h"
+#include "tests/fake_platform.h"
+#include "tests/test_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The real DrawPanel with the platform's GDI+, drawn into a memory bitmap and
 // read back pixel by pixel. Built for Windows only; runs under Wine.
-#include "panel.h"
-#include "panel_render.h"
-#include "win32_platform.h"
+#include "engine/core/panel.h"
+#include "engine/core/panel_render.h"
+#include "engine/win32/platform.h"
 
 #include <gtest/gtest.h>
 

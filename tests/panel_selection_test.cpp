@@ -1,9 +1,9 @@
-#include "panel_selection.h"
+#include "resident/core/panel_selection.h"
 
-#include "fake_platform.h"
-#include "fake_resident_platform.h"
-#include "key_translation.h"
-#include "test_files.h"
+#include "tests/fake_platform.h"
+#include "tests/fake_resident_platform.h"
+#include "qbddll/core/key_translation.h"
+#include "tests/test_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "panel_table_rows.h"
+#include "resident/core/panel_table_rows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "panel.h"
+#include "engine/core/panel.h"
 
-#include "fake_platform.h"
-#include "messages.h"
-#include "sent_keys.h"
-#include "window_messages.h"
+#include "tests/fake_platform.h"
+#include "engine/core/messages.h"
+#include "tests/sent_keys.h"
+#include "engine/core/window_messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "record_reader.h"
+#include "engine/core/record_reader.h"
 
-#include "record_reference.h"
-#include "test_files.h"
+#include "tests/record_reference.h"
+#include "tests/test_files.h"
 
 #include <gtest/gtest.h>
 

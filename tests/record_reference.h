@@ -1,5 +1,5 @@
 #pragma once
-#include "record_reader.h"
+#include "engine/core/record_reader.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "resident_tool.h"
+#include "resident/core/resident_tool.h"
 
-#include "fake_platform.h"
-#include "fake_resident_platform.h"
-#include "messages.h"
-#include "resource_ids.h"
-#include "test_files.h"
-#include "window_messages.h"
+#include "tests/fake_platform.h"
+#include "tests/fake_resident_platform.h"
+#include "engine/core/messages.h"
+#include "resident/core/resource_ids.h"
+#include "tests/test_files.h"
+#include "engine/core/window_messages.h"
 
 #include <gtest/gtest.h>
 

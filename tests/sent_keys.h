@@ -1,6 +1,6 @@
 #pragma once
-#include "extended_keys.h"
-#include "fake_platform.h"
+#include "tests/extended_keys.h"
+#include "tests/fake_platform.h"
 
 #include <gtest/gtest.h>
 

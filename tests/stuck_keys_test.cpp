@@ -1,9 +1,9 @@
-#include "key_translation.h"
+#include "qbddll/core/key_translation.h"
 
-#include "key_input.h"
-#include "panel.h"
+#include "engine/core/key_input.h"
+#include "engine/core/panel.h"
 
-#include "fake_platform.h"
+#include "tests/fake_platform.h"
 
 #include <gtest/gtest.h>
 

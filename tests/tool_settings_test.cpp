@@ -1,6 +1,6 @@
-#include "tool_settings.h"
+#include "resident/core/tool_settings.h"
 
-#include "test_files.h"
+#include "tests/test_files.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // (id 1070) that shows the id the picker returns; WM_APP + 1 posted to it
 // opens the picker.
 // Usage: qb_picker_host.exe
-#include "menu_picker_dialog.h"
+#include "qbdedit/win32/menu_picker_dialog.h"
 
 #include <windows.h>
 #include <commctrl.h>

@@ -1,0 +1,95 @@
+#include "engine/core/panel.h"
+
+#include "engine/core/paint_geometry.h"
+#include "engine/core/window_messages.h"
+
+namespace {
+
+bool Contains(const PanelButton& button, int32_t x, int32_t y)
+{
+    return button.X <= x && x < int64_t{button.X} + button.Width && button.Y <= y &&
+           y < int64_t{button.Y} + button.Height;
+}
+
+// The key a toggle button latches, or 0 when it latches none.
+int32_t ToggleKeyOf(const PanelButton& button)
+{
+    return ButtonKind(button) == BtnToggle && IsValidKey(button.KeyCode) ? button.KeyCode : 0;
+}
+
+} // namespace
+
+void Panel::PenDown(int32_t x, int32_t y)
+{
+    // A button still pressed means its lift never arrived; finish it so that
+    // its keys do not stay down.
+    if (PressedIndex >= 0) PenUp();
+    for (int i = 0; i < static_cast<int>(Buttons.size()); ++i) {
+        if (!Contains(Buttons[i], x, y)) continue;
+        PressButton(i);
+        break;
+    }
+    LastPenX = x;
+    LastPenY = y;
+    UpdateHover(x, y);
+}
+
+void Panel::PenUp()
+{
+    if (InputEnabled != 0 && HasButton(PressedIndex)) {
+        ReleaseButton(PressedIndex);
+        int32_t key = ToggleKeyOf(Buttons[PressedIndex]);
+        SetButtonState(PressedIndex, key != 0 && IsDown(Os.GetAsyncKeyState(key)) ? StateToggle : StateNormal);
+    }
+    PressedIndex = -1;
+}
+
+void Panel::UpdateHover(int32_t x, int32_t y)
+{
+    bool found = PressedIndex >= 0;
+    for (int i = 0; i < static_cast<int>(Buttons.size()); ++i) {
+        const PanelButton& button = Buttons[i];
+        int32_t state = StatePush;
+        if (i != PressedIndex) {
+            bool hovered = !found && ButtonKind(button) != BtnStatic && Contains(button, x, y);
+            found = found || hovered;
+            int32_t key = ToggleKeyOf(button);
+            if (key != 0 && IsDown(Os.GetKeyState(key))) {
+                state = StateToggle;
+            } else {
+                state = hovered ? StateOver : StateNormal;
+            }
+        }
+        SetButtonState(i, state);
+    }
+}
+
+void Panel::SetButtonState(int index, int32_t state)
+{
+    if (!HasButton(index)) return;
+    PanelButton& button = Buttons[index];
+    if (Window != nullptr && state != button.State) {
+        Rect area = ButtonArea(button);
+        Os.InvalidateRect(Window, &area, false);
+    }
+    button.State = state;
+}
+
+void Panel::StartHoverTimer(WindowHandle window) { Os.SetTimer(window, HoverTimer, HoverTimerPeriod); }
+
+void Panel::OnTimer(uintptr_t id)
+{
+    if (id == HoverTimer) UpdateHover(LastPenX, LastPenY);
+}
+
+void Panel::OnMouseMove(intptr_t lParam)
+{
+    // The elapsed time in wrapping arithmetic is right across the timer's wrap
+    // and whatever the system's uptime when the first move comes.
+    uint32_t now = Os.TimeGetTime();
+    if (now - LastMoveTime <= HoverThrottle) return;
+    LastMoveTime = now;
+    LastPenX = LParamX(lParam);
+    LastPenY = LParamY(lParam);
+    UpdateHover(LastPenX, LastPenY);
+}

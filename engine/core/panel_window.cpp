@@ -1,0 +1,131 @@
+#include "engine/core/panel.h"
+
+#include "engine/core/int32_clamp.h"
+#include "engine/core/messages.h"
+#include "engine/core/window_messages.h"
+
+#include <algorithm>
+
+uint32_t PanelExStyle(int32_t opacity)
+{
+    return WsExTopmost | WsExToolWindow | WsExNoActivate | (opacity != 255 ? WsExLayered : 0);
+}
+
+int Panel::RegisterPanelClass(void* instance, void* windowProcedure)
+{
+    Instance = instance;
+    DestroyPanelWindow();
+    if (ClassRegistered) Os.UnregisterPanelClass(Instance);
+    ClassRegistered = Os.RegisterPanelClass(instance, windowProcedure) ? 1 : 0;
+    return ClassRegistered ? 0 : -1;
+}
+
+WindowHandle Panel::CreatePanelWindow()
+{
+    if (Window != nullptr) return Window;
+    WindowHandle window = Os.CreatePanelWindow(Instance, this, PanelExStyle(Opacity));
+    if (window == nullptr) return nullptr;
+    Window = window;
+    SetAlpha(-1);
+    // Acts only on a change: it hides a panel without size, nothing more.
+    SetVisible(IsVisible(), true);
+    Os.UpdateWindow(Window);
+    return Window;
+}
+
+void Panel::DestroyPanelWindow()
+{
+    if (Window == nullptr) return;
+    Os.DestroyWindow(Window);
+    Window = nullptr;
+}
+
+void Panel::SetVisible(bool show, bool clamp)
+{
+    bool wanted = show && Width > 0 && Height > 0;
+    if (wanted == IsVisible()) return;
+    Visible = wanted ? 1 : 0;
+    if (Window == nullptr) return;
+    Os.ShowWindow(Window, wanted);
+    if (wanted) ApplyPosition(clamp);
+}
+
+bool Panel::IsVisible() const { return Visible != 0; }
+
+void Panel::ApplyPosition(bool clamp)
+{
+    if (Window == nullptr || !IsVisible()) return;
+    if (clamp) {
+        // The panel moved under the pen: no button is under it any more.
+        LastPenX = -100;
+        LastPenY = -100;
+        if (FixPos == 0) ClampToWorkArea();
+    }
+    PlaceWindow();
+}
+
+// Right and bottom first, so that a panel larger than the work area ends up at
+// its left and top edges.
+void Panel::ClampToWorkArea()
+{
+    Rect area = Os.GetWorkArea();
+    if (int64_t{X} + Width > area.Right) X = ClampToInt32(int64_t{area.Right} - Width);
+    if (int64_t{Y} + Height > area.Bottom) Y = ClampToInt32(int64_t{area.Bottom} - Height);
+    if (X < area.Left) X = area.Left;
+    if (Y < area.Top) Y = area.Top;
+}
+
+void Panel::PlaceWindow()
+{
+    Os.MoveWindow(Window, X, Y, Width, Height, true);
+    Os.InvalidateRect(Window, nullptr, false);
+}
+
+void Panel::MoveBy(int32_t dx, int32_t dy)
+{
+    if (FixPos != 0 || PressedIndex >= 0 || (dx == 0 && dy == 0)) return;
+    X = ClampToInt32(int64_t{X} + dx);
+    Y = ClampToInt32(int64_t{Y} + dy);
+    if (Window != nullptr && IsVisible()) PlaceWindow();
+}
+
+void Panel::SetAlpha(int32_t alpha)
+{
+    // Above 255 means opaque; cut to eight bits it would make the panel
+    // nearly or wholly invisible.
+    if (alpha >= 0) Opacity = std::min(alpha, int32_t{255});
+    if (Window == nullptr) return;
+    uint32_t style = PanelExStyle(Opacity);
+    if (Os.GetWindowExStyle(Window) != style) Os.SetWindowExStyle(Window, style);
+    Os.SetLayeredWindowAttributes(Window, static_cast<uint8_t>(Opacity));
+}
+
+intptr_t Panel::HandleMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (!IsVisible()) return -1;
+    switch (message) {
+    case WmCreate:
+        // The window handle is not stored yet while the window is being created.
+        StartHoverTimer(window);
+        break;
+    case WmPaint:
+        Os.PaintWindow(window, *this);
+        return 0;
+    case WmTimer:
+        OnTimer(wParam);
+        break;
+    case WmMouseMove:
+        OnMouseMove(lParam);
+        break;
+    case WmLButtonDown:
+        PenDown(LParamX(lParam), LParamY(lParam));
+        break;
+    case WmLButtonUp:
+    case MSG_DRAG_RELEASED:
+        PenUp();
+        break;
+    default:
+        break;
+    }
+    return -1;
+}

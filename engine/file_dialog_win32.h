@@ -1,8 +1,0 @@
-#pragma once
-#include "file_dialog.h"
-
-#include <windows.h>
-
-// The dialog leaves the current directory as it is. FileTooLong: the chosen
-// path does not fit in the dialog's 260-byte buffer.
-FileChoice RunFileDialog(HWND owner, const FileDialogRequest& request, std::string* path);

@@ -1,0 +1,66 @@
+#include "engine/core/file_replace.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The new file gets the old one's permission bits; a new target gets what the
+// umask leaves of 0666.
+int TargetMode(const char* path, mode_t* mode, bool* exists)
+{
+    struct stat status;
+    *exists = stat(path, &status) == 0;
+    if (!*exists) {
+        *mode = 0666;
+        return errno == ENOENT ? 0 : -1;
+    }
+    if (!S_ISREG(status.st_mode)) return -1;
+    // Read-only is the user's lock on the file, as on Windows, where ReplaceFile refuses it.
+    if ((status.st_mode & 0222) == 0 || access(path, W_OK) != 0) return -1;
+    *mode = status.st_mode & 07777;
+    return 0;
+}
+
+int CreateTemporary(const std::string& path, mode_t mode, std::string* name)
+{
+    for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
+        *name = TemporaryName(path, attempt);
+        int file = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (file >= 0 || errno != EEXIST) return file;
+    }
+    return -1;
+}
+
+bool WriteAll(int file, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t written = write(file, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+} // namespace
+
+int ReplaceFileContent(const char* path, const std::string& bytes)
+{
+    mode_t mode;
+    bool exists;
+    if (TargetMode(path, &mode, &exists) != 0) return -1;
+    std::string temporary;
+    int file = CreateTemporary(path, mode, &temporary);
+    if (file < 0) return -1;
+    // The umask may have taken bits that the old file had.
+    bool written = WriteAll(file, bytes) && (!exists || fchmod(file, mode) == 0) && fsync(file) == 0;
+    written = close(file) == 0 && written;
+    if (written && std::rename(temporary.c_str(), path) == 0) return 0;
+    unlink(temporary.c_str());
+    return -1;
+}

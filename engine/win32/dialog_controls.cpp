@@ -1,0 +1,12 @@
+#include "engine/win32/dialog_controls.h"
+
+#include <vector>
+
+std::string Win32DialogControls::Text(int id)
+{
+    HWND control = ::GetDlgItem(Dialog, id);
+    if (control == nullptr) return std::string();
+    std::vector<char> text(static_cast<size_t>(::GetWindowTextLengthA(control)) + 1, '\0');
+    ::GetWindowTextA(control, text.data(), static_cast<int>(text.size()));
+    return text.data();
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include "engine/core/file_dialog.h"
+
+#include <windows.h>
+
+// The dialog leaves the current directory as it is. FileTooLong: the chosen
+// path does not fit in the dialog's 260-byte buffer.
+FileChoice RunFileDialog(HWND owner, const FileDialogRequest& request, std::string* path);

@@ -1,0 +1,65 @@
+#include "engine/win32/list_view.h"
+
+#include <commctrl.h>
+
+// Column widths are pixels at 96 dots per inch; a larger screen font gets
+// columns as much wider.
+static int ScreenDpi(HWND window)
+{
+    HDC screen = GetDC(window);
+    int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSX) : 96;
+    if (screen != nullptr) ReleaseDC(window, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+void SetUpListView(HWND list, const ListColumnSpec* columns, int count)
+{
+    ListView_SetExtendedListViewStyleEx(list, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    int dpi = ScreenDpi(list);
+    for (int i = 0; i < count; ++i) {
+        LVCOLUMNA column = {};
+        column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+        column.fmt = LVCFMT_LEFT;
+        column.cx = MulDiv(columns[i].Width, dpi, 96);
+        column.pszText = const_cast<char*>(columns[i].Title);
+        column.iSubItem = i;
+        SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
+    }
+}
+
+int AddListRow(HWND list, const RowTexts& texts, uintptr_t value)
+{
+    LVITEMA item = {};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = ListView_GetItemCount(list);
+    item.pszText = const_cast<char*>(texts.empty() ? "" : texts[0].c_str());
+    item.lParam = static_cast<LPARAM>(value);
+    int row = static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+    if (row < 0) return -1;
+    for (size_t column = 1; column < texts.size(); ++column) {
+        LVITEMA sub = {};
+        sub.iSubItem = static_cast<int>(column);
+        sub.pszText = const_cast<char*>(texts[column].c_str());
+        SendMessageA(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&sub));
+    }
+    return row;
+}
+
+uintptr_t ListRowValue(HWND list, int row)
+{
+    LVITEMA item = {};
+    item.mask = LVIF_PARAM;
+    item.iItem = row;
+    if (!SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item))) return 0;
+    return static_cast<uintptr_t>(item.lParam);
+}
+
+void Win32ListControl::SetRows(const std::vector<RowTexts>& rows)
+{
+    ListView_DeleteAllItems(List);
+    for (size_t row = 0; row < rows.size(); ++row) AddListRow(List, rows[row], row);
+}
+
+int Win32ListControl::FirstSelected() { return ListView_GetNextItem(List, -1, LVNI_SELECTED); }
+
+void Win32ListControl::Select(int row) { ListView_SetItemState(List, row, LVIS_SELECTED, LVIS_SELECTED); }

@@ -1,0 +1,148 @@
+#include "engine/win32/platform.h"
+
+#include "engine/core/panel.h"
+#include "engine/core/panel_render.h"
+#include "engine/win32/texture_image.h"
+
+#include <mmsystem.h>
+
+#include <cstddef>
+#include <cstdlib>
+
+
+
+static_assert(sizeof(KeyInput) == sizeof(INPUT), "KeyInput has the layout of INPUT");
+static_assert(offsetof(KeyInput, VirtualKey) == offsetof(INPUT, ki.wVk), "KeyInput has the layout of INPUT");
+static_assert(offsetof(KeyInput, ExtraInfo) == offsetof(INPUT, ki.dwExtraInfo), "KeyInput has the layout of INPUT");
+static_assert(sizeof(Rect) == sizeof(RECT), "Rect has the layout of RECT");
+
+unsigned Win32Platform::SendInput(const KeyInput* inputs, unsigned count)
+{
+    return ::SendInput(count, reinterpret_cast<INPUT*>(const_cast<KeyInput*>(inputs)), sizeof(INPUT));
+}
+
+unsigned Win32Platform::MapVirtualKeyToScanCode(unsigned virtualKey) { return ::MapVirtualKeyA(virtualKey, 0); }
+
+int16_t Win32Platform::GetKeyState(int virtualKey) { return ::GetKeyState(virtualKey); }
+
+int16_t Win32Platform::GetAsyncKeyState(int virtualKey) { return ::GetAsyncKeyState(virtualKey); }
+
+WindowHandle Win32Platform::GetForegroundWindow() { return ::GetForegroundWindow(); }
+
+bool Win32Platform::PostWindowMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    return ::PostMessageA(static_cast<HWND>(window), message, wParam, lParam) != 0;
+}
+
+void Win32Platform::InvalidateRect(WindowHandle window, const Rect* rect, bool erase)
+{
+    ::InvalidateRect(static_cast<HWND>(window), reinterpret_cast<const RECT*>(rect), erase);
+}
+
+uint32_t Win32Platform::TimeGetTime() { return ::timeGetTime(); }
+
+// GDI+ runs for the platform object's whole life, so every picture and paint
+// of the panel falls inside it. A failed start-up is not fatal: drawing then
+// fails silently.
+Win32Platform::Win32Platform()
+{
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+    GraphicsToken = token;
+}
+
+Win32Platform::~Win32Platform() { Gdiplus::GdiplusShutdown(GraphicsToken); }
+
+ImageHandle Win32Platform::LoadImageFile(const char* path)
+{
+    wchar_t widePath[MAX_PATH + 1] = {};
+    std::mbstowcs(widePath, path, MAX_PATH);
+    TextureImage* texture = new TextureImage;
+    texture->Status = Gdiplus::DllExports::GdipLoadImageFromFile(widePath, &texture->Image);
+    if (texture->Status != Gdiplus::Ok) texture->Image = nullptr;
+    return texture;
+}
+
+void Win32Platform::FreeImage(ImageHandle image)
+{
+    TextureImage* texture = static_cast<TextureImage*>(image);
+    if (texture->Image != nullptr) Gdiplus::DllExports::GdipDisposeImage(texture->Image);
+    delete texture;
+}
+
+static const char PanelClassName[] = "QBDPanel";
+
+bool Win32Platform::RegisterPanelClass(void* instance, void* windowProcedure)
+{
+    WNDCLASSA panelClass = {};
+    panelClass.style = CS_HREDRAW | CS_VREDRAW;
+    panelClass.lpfnWndProc = reinterpret_cast<WNDPROC>(windowProcedure);
+    panelClass.hInstance = static_cast<HINSTANCE>(instance);
+    panelClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+    panelClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_APPWORKSPACE + 1));
+    panelClass.lpszClassName = PanelClassName;
+    return ::RegisterClassA(&panelClass) != 0;
+}
+
+void Win32Platform::UnregisterPanelClass(void* instance)
+{
+    ::UnregisterClassA(PanelClassName, static_cast<HINSTANCE>(instance));
+}
+
+WindowHandle Win32Platform::CreatePanelWindow(void* instance, Panel* panel, uint32_t exStyle)
+{
+    HWND window = ::CreateWindowExA(exStyle, PanelClassName, "qbd", WS_POPUP, panel->X, panel->Y, panel->Width,
+                                    panel->Height, nullptr, nullptr, static_cast<HINSTANCE>(instance), nullptr);
+    if (window != nullptr) ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(panel));
+    return window;
+}
+
+void Win32Platform::DestroyWindow(WindowHandle window) { ::DestroyWindow(static_cast<HWND>(window)); }
+
+void Win32Platform::UpdateWindow(WindowHandle window) { ::UpdateWindow(static_cast<HWND>(window)); }
+
+void Win32Platform::ShowWindow(WindowHandle window, bool show)
+{
+    ::ShowWindow(static_cast<HWND>(window), show ? SW_SHOWNA : SW_HIDE);
+}
+
+void Win32Platform::MoveWindow(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_t height, bool repaint)
+{
+    ::MoveWindow(static_cast<HWND>(window), x, y, width, height, repaint);
+}
+
+Rect Win32Platform::GetWorkArea()
+{
+    RECT area = {};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    return Rect{area.left, area.top, area.right, area.bottom};
+}
+
+void Win32Platform::SetTimer(WindowHandle window, uintptr_t id, unsigned milliseconds)
+{
+    ::SetTimer(static_cast<HWND>(window), id, milliseconds, nullptr);
+}
+
+uint32_t Win32Platform::GetWindowExStyle(WindowHandle window)
+{
+    return static_cast<uint32_t>(::GetWindowLongA(static_cast<HWND>(window), GWL_EXSTYLE));
+}
+
+void Win32Platform::SetWindowExStyle(WindowHandle window, uint32_t exStyle)
+{
+    ::SetWindowLongA(static_cast<HWND>(window), GWL_EXSTYLE, static_cast<LONG>(exStyle));
+}
+
+void Win32Platform::SetLayeredWindowAttributes(WindowHandle window, uint8_t alpha)
+{
+    ::SetLayeredWindowAttributes(static_cast<HWND>(window), 0, alpha, LWA_ALPHA);
+}
+
+void Win32Platform::PaintWindow(WindowHandle window, const Panel& panel)
+{
+    PAINTSTRUCT paint;
+    HDC deviceContext = ::BeginPaint(static_cast<HWND>(window), &paint);
+    DrawPanel(panel, deviceContext);
+    ::EndPaint(static_cast<HWND>(window), &paint);
+}

@@ -1,0 +1,110 @@
+#include "qbdedit/core/editor.h"
+
+#include "engine/core/cp932_text.h"
+#include "qbdedit/core/editor_ids.h"
+
+#include <cstring>
+
+std::string CommandLinePath(const char* commandLine)
+{
+    std::string path = commandLine != nullptr ? commandLine : "";
+    if (!path.empty() && path.front() == '"') path.erase(0, 1);
+    if (!path.empty() && path.back() == '"') path.pop_back();
+    return path;
+}
+
+std::string TitleOf(const std::string& documentPath)
+{
+    if (documentPath.empty()) return "QBDEdit";
+    return std::string("QBDEdit - ") + FileNamePart(documentPath.c_str());
+}
+
+Editor::Editor(Panel& panel, EditorPlatform& platform) : ThePanel(panel), Os(platform) {}
+
+int Editor::EnterProgramFolder(const char* executablePath)
+{
+    std::string folder = FolderPart(executablePath);
+    if (folder.empty() || folder.size() > MaxPathChars) return -1;
+    ProgramFolder = folder;
+    return Os.SetCurrentFolder(ProgramFolder.c_str()) ? 0 : -1;
+}
+
+void Editor::OpenCommandLine(const char* commandLine)
+{
+    if (commandLine == nullptr || *commandLine == '\0') return;
+    std::string path = CommandLinePath(commandLine);
+    std::string fullPath;
+    // Cut to fit, a path would name another file: a path too long is refused.
+    if (!Os.GetFullPath(path.c_str(), &fullPath)) {
+        FailToLoad(nullptr);
+        return;
+    }
+    LoadDocument(nullptr, fullPath.c_str());
+}
+
+void Editor::FailToLoad(WindowHandle owner)
+{
+    DocumentPath.clear();
+    ThePanel.ResetPanel();
+    Os.ShowMessage(owner, ReadFailedMessage);
+}
+
+void Editor::LoadDocument(WindowHandle owner, const char* path)
+{
+    DocumentPath = path;
+    if (ThePanel.LoadPanel(path) != 0) FailToLoad(owner);
+}
+
+FileChoice Editor::AskPanelFile(DialogControls& dialog, bool save, std::string* path)
+{
+    Os.SetCurrentFolder(ProgramFolder.c_str());
+    FileDialogRequest request{save, save ? "パネルの保存" : "パネルの読み込み", "パネル(*.pnl)", "*.pnl", "pnl", "panel",
+                              DocumentPath};
+    FileChoice choice = Os.AskFileName(dialog.Window(), request, path);
+    if (choice == FileTooLong) Os.ShowMessage(dialog.Window(), save ? SaveFailedMessage : ReadFailedMessage);
+    return choice;
+}
+
+void Editor::OpenDocument(DialogControls& dialog)
+{
+    std::string path;
+    if (AskPanelFile(dialog, false, &path) != FileChosen) return;
+    LoadDocument(dialog.Window(), path.c_str());
+    FillPanelFields(dialog);
+    ThePanel.ApplyPosition(false);
+    UpdateTitle(dialog);
+}
+
+void Editor::SaveDocument(DialogControls& dialog)
+{
+    if (ThePanel.SavePanel(DocumentPath.c_str()) != 0) Os.ShowMessage(dialog.Window(), SaveFailedMessage);
+}
+
+void Editor::SaveDocumentAs(DialogControls& dialog)
+{
+    std::string path;
+    if (AskPanelFile(dialog, true, &path) != FileChosen) return;
+    DocumentPath = path;
+    SaveDocument(dialog);
+    UpdateTitle(dialog);
+}
+
+void Editor::SaveOrSaveAs(DialogControls& dialog)
+{
+    if (DocumentPath.empty()) SaveDocumentAs(dialog);
+    else SaveDocument(dialog);
+}
+
+void Editor::UpdateTitle(DialogControls& dialog) { dialog.SetCaption(TitleOf(DocumentPath).c_str()); }
+
+void Editor::ApplyPreview(DialogControls& dialog)
+{
+    ThePanel.SetVisible(false, false);
+    if (dialog.Checked(IDC_PREVIEW)) ThePanel.SetVisible(true, false);
+}
+
+void Editor::PreviewRightClicked(DialogControls& dialog)
+{
+    dialog.SetChecked(IDC_PREVIEW, false);
+    ThePanel.SetVisible(false, false);
+}

@@ -1,0 +1,64 @@
+#pragma once
+#include "engine/core/dialog_controls.h"
+#include "qbdedit/core/editor_platform.h"
+#include "engine/core/panel.h"
+
+#include <cstdint>
+#include <string>
+
+constexpr char ReadFailedMessage[] = "パネルの読み込みに失敗しました";
+constexpr char SaveFailedMessage[] = "保存に失敗しました";
+
+// The whole path a command line names: one leading and then one trailing
+// double quote left out, nothing else parsed.
+std::string CommandLinePath(const char* commandLine);
+// "QBDEdit - <file name>", or "QBDEdit" for an untitled document.
+std::string TitleOf(const std::string& documentPath);
+
+// The editor's document (the one Panel), its preview and the pickers, without
+// windows: the dialogs hand their controls in.
+class Editor {
+public:
+    Editor(Panel& panel, EditorPlatform& platform);
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
+
+    // Start-up: the program folder, with its final backslash, becomes the
+    // current directory; then the document the command line names, if any.
+    int EnterProgramFolder(const char* executablePath);
+    void OpenCommandLine(const char* commandLine);
+
+    // The document.
+    void LoadDocument(WindowHandle owner, const char* path);
+    void OpenDocument(DialogControls& dialog);
+    void SaveDocument(DialogControls& dialog);
+    void SaveDocumentAs(DialogControls& dialog);
+    // "save": as "save as" while the document is untitled.
+    void SaveOrSaveAs(DialogControls& dialog);
+    void UpdateTitle(DialogControls& dialog);
+
+    // The preview follows its check box.
+    void ApplyPreview(DialogControls& dialog);
+    void PreviewRightClicked(DialogControls& dialog);
+
+    // Panel properties.
+    void FillPanelFields(DialogControls& dialog);
+    void PropertyEdited(DialogControls& dialog);
+    void PickColor(DialogControls& dialog, uint32_t Panel::*colour);
+    void PickFont(DialogControls& dialog);
+    void SelectTexture(DialogControls& dialog);
+    void ClearTexture(DialogControls& dialog);
+
+    std::string ProgramFolder;
+    std::string DocumentPath;  // empty: untitled
+    int FillGuard = 0;
+    uint32_t CustomColors[16] = {};
+
+private:
+    void FailToLoad(WindowHandle owner);
+    FileChoice AskPanelFile(DialogControls& dialog, bool save, std::string* path);
+    void Repaint();
+
+    Panel& ThePanel;
+    EditorPlatform& Os;
+};

@@ -1,0 +1,61 @@
+#include "qbdedit/win32/editor_platform.h"
+
+#include "engine/win32/file_dialog.h"
+
+#include <windows.h>
+#include <commdlg.h>
+
+#include <cstring>
+
+static_assert(sizeof(LogFontA) == sizeof(LOGFONTA), "LogFontA has the layout of LOGFONTA");
+static_assert(sizeof(COLORREF) == sizeof(uint32_t), "colours are 32-bit values");
+
+bool Win32EditorPlatform::SetCurrentFolder(const char* folder) { return ::SetCurrentDirectoryA(folder) != 0; }
+
+bool Win32EditorPlatform::GetFullPath(const char* path, std::string* fullPath)
+{
+    char buffer[MAX_PATH] = {};
+    DWORD length = ::GetFullPathNameA(path, sizeof buffer, buffer, nullptr);
+    if (length == 0 || length >= sizeof buffer) return false;
+    *fullPath = buffer;
+    return true;
+}
+
+void Win32EditorPlatform::ShowMessage(WindowHandle owner, const char* text)
+{
+    ::MessageBoxA(static_cast<HWND>(owner), text, nullptr, MB_OK);
+}
+
+FileChoice Win32EditorPlatform::AskFileName(WindowHandle owner, const FileDialogRequest& request, std::string* path)
+{
+    return RunFileDialog(static_cast<HWND>(owner), request, path);
+}
+
+bool Win32EditorPlatform::AskColour(WindowHandle owner, uint32_t* colour, uint32_t* customColours)
+{
+    CHOOSECOLORA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = static_cast<HWND>(owner);
+    dialog.rgbResult = *colour;
+    dialog.lpCustColors = reinterpret_cast<COLORREF*>(customColours);
+    dialog.Flags = CC_FULLOPEN | CC_RGBINIT;
+    if (!::ChooseColorA(&dialog)) return false;
+    *colour = dialog.rgbResult;
+    return true;
+}
+
+bool Win32EditorPlatform::AskFont(WindowHandle owner, LogFontA* font)
+{
+    LOGFONTA chosen;
+    std::memcpy(&chosen, font, sizeof chosen);
+    CHOOSEFONTA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = static_cast<HWND>(owner);
+    dialog.lpLogFont = &chosen;
+    dialog.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
+    dialog.rgbColors = RGB(0, 0, 0);
+    if (!::ChooseFontA(&dialog)) return false;
+    // The face name comes back terminated within its 32 bytes.
+    std::memcpy(font, &chosen, sizeof chosen);
+    return true;
+}

@@ -1,0 +1,62 @@
+#include "qbdedit/win32/menu_source.h"
+
+#include "engine/win32/exe_name.h"
+
+#include <windows.h>
+
+namespace {
+
+constexpr int TitleChars = 256;
+constexpr int ItemTextBytes = 512;
+
+// The executable name is looked up only for a window that passed every
+// cheaper test, since each lookup takes a process snapshot.
+TopWindow DescribeWindow(HWND window)
+{
+    TopWindow described;
+    described.Window = window;
+    described.Exists = IsWindow(window) != FALSE;
+    described.Visible = IsWindowVisible(window) != FALSE;
+    described.Captioned = (GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+    described.HasMenuBar = GetMenu(window) != nullptr;
+    if (!described.Exists || !described.Visible || !described.Captioned || !described.HasMenuBar) return described;
+    described.ExeKnown = GetExeName(window, &described.ExeName);
+    char title[TitleChars] = {};
+    GetWindowTextA(window, title, sizeof title);
+    described.Title = title;
+    return described;
+}
+
+}  // namespace
+
+std::vector<TopWindow> Win32MenuSource::TopLevelWindows()
+{
+    std::vector<TopWindow> windows;
+    for (HWND window = GetTopWindow(nullptr); window != nullptr; window = GetWindow(window, GW_HWNDNEXT)) {
+        windows.push_back(DescribeWindow(window));
+    }
+    return windows;
+}
+
+MenuHandle Win32MenuSource::MenuBarOf(WindowHandle window) { return GetMenu(static_cast<HWND>(window)); }
+
+// Under Wine a menu belongs to the process that made it: another process's
+// menu bar handle is refused here with -1, so its level stays empty.
+int Win32MenuSource::ItemCount(MenuHandle menu) { return GetMenuItemCount(static_cast<HMENU>(menu)); }
+
+bool Win32MenuSource::ReadItem(MenuHandle menu, int position, MenuItem* item)
+{
+    char text[ItemTextBytes] = {};
+    MENUITEMINFOA info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_SUBMENU | MIIM_ID;
+    info.dwTypeData = text;
+    info.cch = sizeof text;
+    if (!GetMenuItemInfoA(static_cast<HMENU>(menu), static_cast<UINT>(position), TRUE, &info)) return false;
+    text[sizeof text - 1] = '\0';
+    item->Text = text;
+    item->Separator = (info.fType & MFT_SEPARATOR) != 0;
+    item->SubMenu = info.hSubMenu;
+    item->CommandId = info.wID;
+    return true;
+}

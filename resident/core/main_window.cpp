@@ -1,0 +1,222 @@
+#include "resident/core/main_window.h"
+
+#include "engine/core/int32_clamp.h"
+#include "resident/core/key_device_filter.h"
+#include "engine/core/messages.h"
+#include "resident/core/resident_tool.h"
+#include "resident/core/resource_ids.h"
+#include "engine/core/window_messages.h"
+
+namespace {
+
+// The system's message numbers the main window handles beyond the engine's.
+constexpr unsigned WmDestroy = 0x0002;
+constexpr unsigned WmActivate = 0x0006;
+constexpr unsigned WmClose = 0x0010;
+constexpr unsigned WmEndSession = 0x0016;
+constexpr unsigned WmActivateApp = 0x001C;
+constexpr unsigned WmMouseActivate = 0x0021;
+constexpr unsigned WmDisplayChange = 0x007E;
+constexpr unsigned WmRButtonUp = 0x0205;
+
+constexpr uintptr_t WaInactive = 0;
+
+// Answers to WM_MOUSEACTIVATE.
+constexpr intptr_t MaNoActivate = 3;
+constexpr intptr_t MaNoActivateAndEat = 4;
+
+constexpr intptr_t DefaultProcessing = -1;
+
+unsigned LowWord(uintptr_t value) { return static_cast<unsigned>(value & 0xFFFF); }
+unsigned HighWord(intptr_t value) { return static_cast<unsigned>((static_cast<uintptr_t>(value) >> 16) & 0xFFFF); }
+
+} // namespace
+
+MainWindow::MainWindow(ResidentTool& tool) : Tool(tool) {}
+
+intptr_t MainWindow::OnMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    switch (message) {
+    case WmCreate:
+        OnCreate(window);
+        return DefaultProcessing;
+    case WmDestroy:
+        OnDestroy(window);
+        return DefaultProcessing;
+    case WmClose:
+        Tool.ThePanel.DestroyPanelWindow();
+        return 0;
+    case WmActivate:
+        if (LowWord(wParam) == WaInactive) OnDeactivate();
+        return 0;
+    case WmActivateApp:
+        if (wParam == 0) OnDeactivate();
+        return 0;
+    case WmMouseActivate:
+        return OnMouseActivate(window, lParam);
+    case WmDisplayChange:
+        OnDisplayChange();
+        return DefaultProcessing;
+    case WmCommand:
+        OnCommand(LowWord(wParam));
+        return DefaultProcessing;
+    case WmTimer:
+        if (wParam == ForegroundTimer) OnForegroundTimer(window);
+        return 0;
+    case WmMouseMove:
+        Tool.Drag.Step(window);
+        return DefaultProcessing;
+    case WmLButtonDown:
+        Tool.Drag.Start(window);
+        return 0;
+    case WmLButtonUp:
+    case MSG_DRAG_RELEASED:
+        OnButtonUp();
+        return 0;
+    case WmRButtonUp:
+        Tool.Selection.SelectPanel(true);
+        return DefaultProcessing;
+    case MSG_TRAY:
+        return OnTray(window, lParam);
+    case WmEndSession:
+        OnEndSession(wParam != 0);
+        return 0;
+    default:
+        break;
+    }
+    if (TaskbarCreated != 0 && message == TaskbarCreated) {
+        ShowTrayIcon(window);
+        return 0;
+    }
+    return DefaultProcessing;
+}
+
+void MainWindow::ShowTrayIcon(WindowHandle window)
+{
+    Tool.Tray.AddTrayIcon(window);
+    Tool.Tray.RefreshTrayIcon(window);
+}
+
+void MainWindow::OnCreate(WindowHandle window)
+{
+    ShowTrayIcon(window);
+    Tool.Selection.OwnThread = Tool.Resident.GetCurrentThreadId();
+    HookInstalled = Tool.Hooks.SetHook(window);
+    ApplyKeyDevFilter(Tool.Settings, Tool.Hooks);
+    Tool.Os.SetTimer(window, ForegroundTimer, ForegroundTimerPeriod);
+    Tool.ClearType.RefreshClearType(true);
+}
+
+void MainWindow::OnDestroy(WindowHandle window)
+{
+    Tool.Selection.DetachInput();
+    if (HookInstalled != 0) {
+        Tool.Hooks.FreeHook();
+        HookInstalled = 0;
+    }
+    Tool.Tray.RemoveTrayIcon(window);
+    Tool.Resident.PostQuitMessage(0);
+}
+
+// Another window took the activation: a drag under way ends where it is and
+// is not stored.
+void MainWindow::OnDeactivate() { Tool.Drag.End(); }
+
+// The panel never becomes active. A press on a button is taken here, its
+// release comes back from the hook library wherever the pen is lifted, and the
+// click is discarded; a press beside the buttons goes on as a click that may
+// start a drag.
+intptr_t MainWindow::OnMouseActivate(WindowHandle window, intptr_t lParam)
+{
+    if (HighWord(lParam) != WmLButtonDown) return MaNoActivate;
+    int32_t x = 0, y = 0;
+    Rect rect;
+    if (!Tool.Resident.GetCursorPos(&x, &y) || !Tool.Resident.GetWindowRect(window, &rect)) return MaNoActivate;
+    Tool.ThePanel.PenDown(ClampToInt32(int64_t{x} - rect.Left), ClampToInt32(int64_t{y} - rect.Top));
+    if (Tool.ThePanel.PressedIndex < 0) return MaNoActivate;
+    if (!Tool.Settings.ClickSound.empty()) Tool.Resident.PlaySoundAsync(Tool.Settings.ClickSound.c_str());
+    Tool.Hooks.SetCap();
+    return MaNoActivateAndEat;
+}
+
+void MainWindow::OnDisplayChange()
+{
+    // The profile keeps the dialog's trial modes out.
+    Tool.ClearType.RefreshClearType(Tool.ConfigDialogWnd == nullptr);
+    Tool.Selection.SelectPanel(false);
+}
+
+void MainWindow::OnCommand(unsigned id)
+{
+    if (id == IDM_PANEL_SETTINGS) {
+        OpenConfigDialog();
+        return;
+    }
+    Tool.Menu.OnCommand(id);
+}
+
+void MainWindow::OnButtonUp()
+{
+    Tool.Drag.End();
+    Tool.Selection.StorePanelPos();
+}
+
+intptr_t MainWindow::OnTray(WindowHandle window, intptr_t mouseMessage)
+{
+    if (mouseMessage == WmLButtonUp) {
+        OnTrayLeftClick(window);
+        return 0;
+    }
+    if (mouseMessage == WmRButtonUp) {
+        if (Tool.ConfigDialogWnd != nullptr) return 0;
+        Tool.Menu.Open(window);
+        GiveForegroundBack(window);
+        return 0;
+    }
+    return DefaultProcessing;
+}
+
+void MainWindow::OnTrayLeftClick(WindowHandle window)
+{
+    if (Tool.ConfigDialogWnd != nullptr) return;
+    Tool.Selection.StorePanelPos();
+    Tool.Settings.ActiveSetting = 1 - Tool.Settings.ActiveSetting;
+    Tool.Tray.RefreshTrayIcon(window);
+    Tool.Selection.ApplySetting();
+    GiveForegroundBack(window);
+}
+
+void MainWindow::OnForegroundTimer(WindowHandle window)
+{
+    Tool.Selection.TrackForeground();
+    // The step has read the foreground window, and the last one it keeps
+    // follows the same rule, without another round trip every 200 ms.
+    Working.Note(Tool.Selection.LastForeground, window);
+}
+
+// A click on the tray icon gives the foreground to the shell, and opening the
+// menu gives it to this window; the user's application gets it back.
+void MainWindow::GiveForegroundBack(WindowHandle window)
+{
+    WindowHandle working = Working.Before(Tool.Os.GetForegroundWindow());
+    if (working != nullptr && working != window) Tool.Resident.SetForegroundWindow(working);
+}
+
+// The session ends without the window being destroyed: what "終了" would save
+// is saved now, since the process may end at any moment after this.
+void MainWindow::OnEndSession(bool ending)
+{
+    if (ending) SaveAtExit();
+}
+
+void MainWindow::SaveAtExit()
+{
+    Tool.ThePanel.ReleaseToggles();
+    Tool.Settings.WriteConfFile("qbdconf.ini");
+    Tool.Settings.WriteToolFile("qbd.ini");
+}
+
+void MainWindow::OpenConfigDialog()
+{
+    if (Tool.ConfigDialog != nullptr) Tool.ConfigSession.OpenConfigDialog(*Tool.ConfigDialog);
+}

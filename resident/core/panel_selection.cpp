@@ -1,0 +1,151 @@
+#include "resident/core/panel_selection.h"
+
+#include "engine/core/cp932_text.h"
+#include "resident/core/tray_icon.h"
+
+PanelSelection::PanelSelection(ToolSettings& settings, Panel& panel, Platform& platform, ResidentPlatform& resident,
+                               KeyHookLibrary& hooks, const WindowHandle& configDialogWnd)
+    : Settings(settings), ThePanel(panel), Os(platform), Resident(resident), Hooks(hooks),
+      ConfigDialogWnd(configDialogWnd)
+{
+}
+
+void PanelSelection::TrackForeground()
+{
+    if (Tray != nullptr) Tray->RefreshTrayIcon(ThePanel.Window);
+    WindowHandle foreground = Os.GetForegroundWindow();
+    if (foreground == nullptr || foreground == ThePanel.Window || foreground == LastForeground) return;
+    LastForeground = foreground;
+    uint32_t thread = Resident.GetWindowThreadProcessId(foreground, nullptr);
+    if (thread == AttachedThread) return;
+    DetachInput();
+    // Once attached, the key state the tool reads is the foreground application's.
+    if (thread == 0 || !Resident.AttachThreadInput(OwnThread, thread, true)) return;
+    AttachedThread = thread;
+    std::string name = CurrentExe;
+    Resident.GetExeName(foreground, &name);
+    if (EqualsNoCase(name.c_str(), CurrentExe.c_str())) return;
+    CurrentExe = name;
+    SelectPanel(false);
+}
+
+void PanelSelection::DetachInput()
+{
+    if (AttachedThread == 0) return;
+    Resident.AttachThreadInput(OwnThread, AttachedThread, false);
+    AttachedThread = 0;
+}
+
+int PanelSelection::OrientationIndex() const
+{
+    int32_t width = 0, height = 0;
+    Resident.GetScreenSize(&width, &height);
+    return width < height ? 1 : 0;
+}
+
+// The first row from start on, wrapping, that fits the orientation and names
+// the current application (named) or no application.
+int PanelSelection::FindRow(int start, bool named, int32_t orientationCode) const
+{
+    int count = static_cast<int>(Settings.Entries.size());
+    for (int step = 0; step < count; ++step) {
+        int index = (start + step) % count;
+        const PanelEntry& row = Settings.Entries[index];
+        if (row.Orientation != OrientBoth && row.Orientation != orientationCode) continue;
+        bool matches = named ? EqualsNoCase(row.Application.c_str(), CurrentExe.c_str()) : row.Application.empty();
+        if (matches) return index;
+    }
+    return -1;
+}
+
+int PanelSelection::NoPanelInForce()
+{
+    PanelInForce = false;
+    CurrentRow = -1;
+    ThePanel.SetVisible(false, true);
+    Hooks.SetKeyOnOff(0);
+    return -1;
+}
+
+// An empty name is no panel file, not the "nothing loaded" of LoadedPanelFile.
+bool PanelSelection::RowPanelLoaded(const PanelEntry& row) const
+{
+    return !row.PanelFile.empty() && EqualsNoCase(row.PanelFile.c_str(), LoadedPanelFile.c_str());
+}
+
+int PanelSelection::LoadRowPanel(const PanelEntry& row)
+{
+    ThePanel.ReleaseToggles();
+    std::string path = "panel\\" + row.PanelFile;
+    if (ThePanel.LoadPanel(path.c_str()) != 0) {
+        Resident.MessageBeep();
+        // The panel still holds the old file, so selecting this row again retries.
+        return NoPanelInForce();
+    }
+    LoadedPanelFile = row.PanelFile;
+    Hooks.SetKeyTrans(ThePanel.KeyList.data(), static_cast<int32_t>(ThePanel.KeyList.size()));
+    return 0;
+}
+
+void PanelSelection::PlacePanel(const PanelEntry& row, int orientationIndex)
+{
+    if (ThePanel.FixPos) return;
+    if (ActiveConfig() & CfgSharePos) {
+        ThePanel.X = Settings.SharedPos[orientationIndex].X;
+        ThePanel.Y = Settings.SharedPos[orientationIndex].Y;
+    } else if (row.X != PosUnset && row.Y != PosUnset) {
+        ThePanel.X = row.X;
+        ThePanel.Y = row.Y;
+    }
+}
+
+int PanelSelection::SelectPanel(bool advance)
+{
+    if (ConfigDialogOpen()) return 0;
+    ThePanel.PenUp();
+    int orientationIndex = OrientationIndex();
+    int32_t orientationCode = orientationIndex == 0 ? OrientLandscape : OrientPortrait;
+    int count = static_cast<int>(Settings.Entries.size());
+    int start = (advance && CurrentRow >= 0 && CurrentRow < count) ? (CurrentRow + 1) % count : 0;
+    int row = FindRow(start, true, orientationCode);
+    if (row < 0) row = FindRow(start, false, orientationCode);
+    if (row < 0) {
+        ThePanel.ReleaseToggles();
+        return NoPanelInForce();
+    }
+    CurrentRow = row;
+    const PanelEntry& entry = Settings.Entries[row];
+    if (!RowPanelLoaded(entry) && LoadRowPanel(entry) != 0) return -1;
+    PlacePanel(entry, orientationIndex);
+    PanelInForce = true;
+    ThePanel.SetVisible(ShowFlag, true);
+    ThePanel.ApplyPosition(true);
+    Hooks.SetKeyOnOff(KeyTransWanted() ? 1 : 0);
+    return 1;
+}
+
+void PanelSelection::StorePanelPos()
+{
+    if (CurrentRow < 0 || CurrentRow >= static_cast<int>(Settings.Entries.size())) return;
+    if (ThePanel.FixPos || !ThePanel.IsVisible()) return;
+    SettingsPoint& shared = Settings.SharedPos[OrientationIndex()];
+    shared.X = ThePanel.X;
+    shared.Y = ThePanel.Y;
+    PanelEntry& row = Settings.Entries[CurrentRow];
+    row.X = ThePanel.X;
+    row.Y = ThePanel.Y;
+}
+
+void PanelSelection::ApplySetting()
+{
+    if (ConfigDialogOpen()) return;
+    ShowFlag = (ActiveConfig() & CfgShowPanel) != 0;
+    ThePanel.SetVisible(ShowFlag && PanelInForce, true);
+    Hooks.SetKeyOnOff(KeyTransWanted() ? 1 : 0);
+}
+
+void PanelSelection::ForgetLoadedPanel()
+{
+    CurrentRow = -1;
+    LoadedPanelFile.clear();
+}

@@ -1,0 +1,33 @@
+#include "resident/core/tray_icon.h"
+
+#include "engine/core/messages.h"
+
+const char TrayTip[] = "QBD 0.15";
+
+int32_t TrayIconIndexFor(bool shift, bool ctrl, bool alt, int32_t activeSetting)
+{
+    return (shift ? 1 : 0) + (ctrl ? 2 : 0) + (alt ? 4 : 0) + (activeSetting != 0 ? 8 : 0);
+}
+
+TrayIcon::TrayIcon(Platform& platform, ResidentPlatform& resident, const ToolSettings& settings)
+    : Os(platform), Resident(resident), Settings(settings)
+{
+}
+
+void TrayIcon::AddTrayIcon(WindowHandle window)
+{
+    Resident.AddTrayIcon(window, TrayIconId, MSG_TRAY, 0, TrayTip);
+    TrayIconIndex = 0;
+}
+
+void TrayIcon::RemoveTrayIcon(WindowHandle window) { Resident.DeleteTrayIcon(window, TrayIconId); }
+
+void TrayIcon::RefreshTrayIcon(WindowHandle window)
+{
+    // Either side counts: the generic codes report both.
+    int32_t index = TrayIconIndexFor(IsDown(Os.GetKeyState(VkShift)), IsDown(Os.GetKeyState(VkControl)),
+                                     IsDown(Os.GetKeyState(VkMenu)), Settings.ActiveSetting);
+    if (index == TrayIconIndex) return;
+    Resident.ChangeTrayIcon(window, TrayIconId, index);
+    TrayIconIndex = index;
+}

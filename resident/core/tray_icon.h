@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/platform.h"
+#include "resident/core/resident_platform.h"
+#include "resident/core/tool_settings.h"
+
+#include <cstdint>
+
+constexpr unsigned TrayIconId = 0;
+constexpr int32_t TrayIconCount = 16;
+extern const char TrayTip[];
+
+// Which of the sixteen tray icons shows the held modifiers and the setting:
+// Shift 1 + Ctrl 2 + Alt 4, plus 8 in setting 2.
+int32_t TrayIconIndexFor(bool shift, bool ctrl, bool alt, int32_t activeSetting);
+
+// The notification-area icon: the tool's only visible handle while no panel shows.
+class TrayIcon {
+public:
+    TrayIcon(Platform& platform, ResidentPlatform& resident, const ToolSettings& settings);
+
+    void AddTrayIcon(WindowHandle window);
+    void RemoveTrayIcon(WindowHandle window);
+    // Recomputed every timer step; the icon changes only with its index.
+    void RefreshTrayIcon(WindowHandle window);
+
+    int32_t TrayIconIndex = 0;
+
+private:
+    Platform& Os;
+    ResidentPlatform& Resident;
+    const ToolSettings& Settings;
+};

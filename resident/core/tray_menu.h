@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/panel.h"
+#include "resident/core/panel_selection.h"
+#include "engine/core/platform.h"
+#include "resident/core/resident_platform.h"
+#include "resident/core/tool_settings.h"
+
+// The tool's menu, opened from the tray icon: exit, opacity and the flags of
+// both settings. "パネル設定" belongs to the main window.
+class TrayMenu {
+public:
+    TrayMenu(Platform& platform, ResidentPlatform& resident, ToolSettings& settings, Panel& panel,
+             PanelSelection& selection);
+
+    int Load(void* instance);
+    void Destroy();
+    // Check marks from the settings, then the popup at the cursor.
+    void Open(WindowHandle window);
+    // Ids that are not the menu's do nothing.
+    void OnCommand(unsigned id);
+
+    MenuHandle Menu = nullptr;
+
+private:
+    void SetCheckMarks();
+
+    Platform& Os;
+    ResidentPlatform& Resident;
+    ToolSettings& Settings;
+    Panel& ThePanel;
+    PanelSelection& Selection;
+};

@@ -1,6 +1,0 @@
-#pragma once
-#include "key_hook_library.h"
-#include "tool_settings.h"
-
-// Hands the settings' key device filter to the hook library (no filter while it is off).
-void ApplyKeyDevFilter(const ToolSettings& settings, ToolHookLibrary& hooks);

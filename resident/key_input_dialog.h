@@ -1,7 +1,0 @@
-#pragma once
-#include "config_dialog_context.h"
-#include "key_input_answer.h"
-
-// "キー入力": waits for the next key event of any keyboard, captured by the
-// hook library; -1 when cancelled or closed.
-int RunKeyInputDialog(const ConfigDialogContext& context, HWND owner, KeyInputVariant variant);

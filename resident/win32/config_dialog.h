@@ -1,0 +1,14 @@
+#pragma once
+#include "resident/win32/config_dialog_context.h"
+#include "resident/core/config_dialog_session.h"
+
+// "Quillboard Config": the panel table, click sound, ClearType refresh,
+// tablet buttons and key device filter, edited in place in the settings.
+class Win32ConfigDialog : public ConfigDialogRunner {
+public:
+    explicit Win32ConfigDialog(const ConfigDialogContext& context) : Context(context) {}
+    int RunConfigDialog() override;
+
+private:
+    const ConfigDialogContext& Context;
+};

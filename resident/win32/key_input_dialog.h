@@ -1,0 +1,7 @@
+#pragma once
+#include "resident/win32/config_dialog_context.h"
+#include "resident/core/key_input_answer.h"
+
+// "キー入力": waits for the next key event of any keyboard, captured by the
+// hook library; -1 when cancelled or closed.
+int RunKeyInputDialog(const ConfigDialogContext& context, HWND owner, KeyInputVariant variant);
