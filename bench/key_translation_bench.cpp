@@ -11,7 +11,7 @@
 namespace {
 
 // Answers at once; injections are only counted.
-class QuietPlatform : public KeyHookPlatform {
+class QuietPlatform : public KeyTranslationPlatform {
 public:
     unsigned SendInput(const KeyInput*, unsigned count) override
     {

@@ -1,5 +1,5 @@
 #pragma once
-#include "qbddll/core/key_hook_platform.h"
+#include "qbddll/core/key_translation_platform.h"
 #include "engine/core/platform.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 
 // Records every platform call, and models the keyboard from the events it is
 // sent, so that a test can tell which keys the system left down.
-class FakePlatform : public Platform, public KeyHookPlatform {
+class FakePlatform : public Platform, public KeyTranslationPlatform {
 public:
     struct Posted {
         WindowHandle Window;

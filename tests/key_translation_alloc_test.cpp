@@ -53,7 +53,7 @@ namespace {
 
 // Counts the core's platform calls and hands them to the fake, whose records
 // are not the core's allocations.
-class CountingPlatform : public KeyHookPlatform {
+class CountingPlatform : public KeyTranslationPlatform {
 public:
     unsigned SendInput(const KeyInput* inputs, unsigned count) override
     {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/key_code_table.h"
-#include "qbddll/core/key_hook_platform.h"
+#include "qbddll/core/key_translation_platform.h"
 #include "engine/core/key_trans_entry.h"
 
 #include <cstdint>
@@ -40,7 +40,7 @@ struct KeyTransTable {
 class KeyTranslation {
 public:
     // constexpr, so that the hook library holds one without any start-up code.
-    constexpr explicit KeyTranslation(KeyHookPlatform& platform) : Os(platform) {}
+    constexpr explicit KeyTranslation(KeyTranslationPlatform& platform) : Os(platform) {}
 
     void LoadKeyTrans(const KeyTransEntry* entries, int32_t count);
     // 1 swallows the event; anything else is what the next hook answered.
@@ -71,7 +71,7 @@ private:
     void AddRelease(KeySequence& sequence, int virtualKey, bool wasHolder);
     void AddEvent(KeySequence& sequence, int virtualKey, uint32_t flags);
 
-    KeyHookPlatform& Os;
+    KeyTranslationPlatform& Os;
     // How many held slots keep each key down, as output or as modifier: a key
     // goes up only when the last of them lets it go.
     uint16_t HoldCount[KeySlotCount] = {};

@@ -4,7 +4,7 @@
 #include "qbdedit/core/list_dialog_ids.h"
 #include "qbdedit/win32/list_objects.h"
 #include "engine/win32/dialog_controls.h"
-#include "engine/win32/list_view.h"
+#include "engine/win32/list_control.h"
 
 #include <commctrl.h>
 

@@ -2,7 +2,7 @@
 
 #include "qbdedit/core/list_dialog_ids.h"
 #include "qbdedit/core/menu_picker.h"
-#include "engine/win32/list_view.h"
+#include "engine/win32/list_control.h"
 #include "qbdedit/win32/menu_source.h"
 
 #include <commctrl.h>

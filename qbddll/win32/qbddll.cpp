@@ -22,7 +22,7 @@ static HHOOK KeyHook;
 namespace {
 
 // The translation core's four calls, made for real.
-class HookPlatform : public KeyHookPlatform {
+class HookPlatform : public KeyTranslationPlatform {
 public:
     constexpr HookPlatform() = default;
     unsigned SendInput(const KeyInput* inputs, unsigned count) override

@@ -1,4 +1,4 @@
-#include "engine/win32/list_view.h"
+#include "engine/win32/list_control.h"
 
 #include <commctrl.h>
 

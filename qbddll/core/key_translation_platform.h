@@ -7,7 +7,7 @@ using WindowHandle = void*;
 
 // The only platform calls of key translation, so that it runs without a
 // window system: the hook library implements them with the real API.
-class KeyHookPlatform {
+class KeyTranslationPlatform {
 public:
     virtual unsigned SendInput(const KeyInput* inputs, unsigned count) = 0;
     virtual unsigned MapVirtualKeyToScanCode(unsigned virtualKey) = 0;  // map type 0: scan code
@@ -17,5 +17,5 @@ public:
 protected:
     // Never deleted through this interface; a trivial destructor lets the hook
     // library hold its platform without any start-up or exit code.
-    ~KeyHookPlatform() = default;
+    ~KeyTranslationPlatform() = default;
 };
