@@ -44,8 +44,9 @@ e2e_expect_output "typed text reaches Notepad" "line abc" e2e_notepad_text
 e2e_tap_button notepad.pnl BS
 e2e_expect_output "the BS button deletes the last character" "line ab" e2e_notepad_text
 e2e_tap_button notepad.pnl Enter
+e2e_expect_output "the Enter button starts a new line" "line ab|line " e2e_notepad_text
 e2e_type "d"
-e2e_expect_output "the Enter button starts a new line" "line ab|line d" e2e_notepad_text
+e2e_expect_output "typed text follows on the new line" "line ab|line d" e2e_notepad_text
 # Wine's edit control keeps one undo step, which reaches back to the typed text.
 e2e_tap_button notepad.pnl 元に戻す
 e2e_expect_output "the undo button takes the edits back" "line abc" e2e_notepad_text

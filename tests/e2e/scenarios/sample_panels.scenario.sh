@@ -103,11 +103,15 @@ xdotool mousemove $((left + 1)) $((top + 1)) click 3
 use_panel general.pnl
 e2e_screenshot "$shots/general-panel.png" >/dev/null
 
+# Typed keys come through X, taps through the tool: each waits for the other
+# to have arrived, else they may overtake one another.
 e2e_type 'ab cd'
+notepad_has "typed text arrives" 'ab cd'
 tap Tab
 notepad_has "Tab types a tab" 'ab cd\x09'
 tap BS
 tap Enter
+notepad_has "BS deletes the tab, Enter starts a line" 'ab cd|'
 e2e_type ab
 notepad_has "BS and Enter" 'ab cd|ab'
 tap Home
