@@ -43,10 +43,13 @@ int RecordReader::OpenFile(const char* path)
         return -1;
     }
     long size = FileSizeOf(file);
-    char* text = size > 0 && size <= MaxFileBytes ? static_cast<char*>(std::malloc(static_cast<size_t>(size) + 1)) : nullptr;
-    size_t got = text != nullptr ? std::fread(text, 1, static_cast<size_t>(size), file) : 0;
+    char* text = nullptr;
+    size_t got = 0;
+    if (size > 0 && size <= MaxFileBytes) text = static_cast<char*>(std::malloc(static_cast<size_t>(size) + 1));
+    if (text != nullptr) got = std::fread(text, 1, static_cast<size_t>(size), file);
     std::fclose(file);
     if (text == nullptr || got != static_cast<size_t>(size)) {
+        // Only an empty file has nothing that a save could lose.
         std::free(text);
         Report.CutShort = size != 0;
         return -1;
@@ -190,8 +193,7 @@ int RecordReader::LineAt(size_t offset)
 // Tokenises the line at text into the line buffer and moves text past its
 // end. Gives the value count, or why the line is passed over: no equals sign,
 // too long for the line buffer (such a record is skipped whole), the line
-// ending inside quotes, or the text ending before the line does (text then
-// stays where it was).
+// ending inside quotes, or the text ending before the line does.
 // Called for every line from NextRecord alone, and inlined there so that the
 // two keep the text pointers in registers.
 __attribute__((always_inline)) inline int RecordReader::TokeniseLine(const char*& text, const char* end,
