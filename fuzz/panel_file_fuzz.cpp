@@ -2,8 +2,8 @@
 
 #include "tests/fake_platform.h"
 
-// Whatever a panel file holds, what the editor saves from it must load back to
-// a model that saves the same text again.
+// Whatever a panel file holds, what the editor saves from it must load back,
+// with no line skipped, to a model that saves the same text again.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // One pair of panels for the run, as each program has one: reset for
@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string saved = panel.PanelText();
     reloaded.ResetPanel();
     if (reloaded.LoadPanelText(saved.data(), saved.size(), "") != 0) __builtin_trap();
+    if (!reloaded.LastLoadReport().IsWhole()) __builtin_trap();
     if (reloaded.PanelText() != saved) __builtin_trap();
     return 0;
 }

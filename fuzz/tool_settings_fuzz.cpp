@@ -1,7 +1,7 @@
 #include "resident/core/tool_settings.h"
 
 // Whatever the settings files hold, what the tool writes back from them must
-// read in again to settings that write the same text.
+// read in again, with no line skipped, to settings that write the same text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const char* text = reinterpret_cast<const char*>(data);
@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (reread.ReadConfText(conf.data(), conf.size()) != 0 || reread.ReadToolText(tool.data(), tool.size()) != 0) {
         __builtin_trap();
     }
+    if (!reread.ConfReadReport().IsWhole() || !reread.ToolReadReport().IsWhole()) __builtin_trap();
     if (reread.ConfText() != conf || reread.ToolText() != tool) __builtin_trap();
     return 0;
 }

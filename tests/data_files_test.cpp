@@ -11,7 +11,12 @@ namespace {
 // The key-code file the programs ship with.
 class ShippedKeyCodes : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(Table.LoadKeyCodes(DataPath("keycode.ini").c_str()), 0); }
+    void SetUp() override
+    {
+        ASSERT_EQ(Table.LoadKeyCodes(DataPath("keycode.ini").c_str()), 0);
+        // Comments and blank lines are no skipped lines.
+        ASSERT_TRUE(Table.LastLoadReport().IsWhole());
+    }
     KeyCodeTable Table;
 };
 
@@ -53,6 +58,7 @@ TEST(ShippedPanels, LoadAndSaveBackByteIdentical)
         Panel panel(os);
         std::string path = DataPath(std::string("panel/") + name);
         ASSERT_EQ(panel.LoadPanel(path.c_str()), 0) << name;
+        EXPECT_TRUE(panel.LastLoadReport().IsWhole()) << name;
         EXPECT_FALSE(panel.Buttons.empty()) << name;
         std::string saved = std::string("saved-") + name;
         ASSERT_EQ(panel.SavePanel(saved.c_str()), 0);

@@ -229,4 +229,26 @@ TEST(FileReplace, TheReplacedFileKeepsTheTargetsPermissions)
     EXPECT_EQ(ReadTestFile(target), "new=1\r\n");
 }
 
+TEST(CopyFileOver, CopiesInPlaceOfWhatIsThereAndTellsAMissingSourceFromAFailure)
+{
+    const std::string source = "copy-source.ini";
+    const std::string copy = "copy-source.ini.bak";
+    WriteTarget(source, "a=1\r\nb=\"2\r\n");
+    WriteTarget(copy, "older, longer copy\r\n");
+    EXPECT_EQ(CopyFileOver(source.c_str(), copy.c_str()), CopyResult::Copied);
+    EXPECT_EQ(ReadTestFile(copy), "a=1\r\nb=\"2\r\n");
+    EXPECT_EQ(ReadTestFile(source), "a=1\r\nb=\"2\r\n");
+    Clear(copy);
+    EXPECT_EQ(CopyFileOver(source.c_str(), copy.c_str()), CopyResult::Copied);
+    EXPECT_EQ(ReadTestFile(copy), "a=1\r\nb=\"2\r\n");
+    EXPECT_EQ(CopyFileOver("no-such-source.ini", copy.c_str()), CopyResult::NoSource);
+    EXPECT_EQ(ReadTestFile(copy), "a=1\r\nb=\"2\r\n");
+    Clear(copy);
+    fs::create_directory(copy);
+    EXPECT_EQ(CopyFileOver(source.c_str(), copy.c_str()), CopyResult::Failed);
+    EXPECT_TRUE(fs::is_directory(copy));
+    EXPECT_EQ(ReadTestFile(source), "a=1\r\nb=\"2\r\n");
+    Clear(copy);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/key_code_table.h"
 
+#include "tests/skipped_lines.h"
 #include "tests/test_files.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,9 @@ TEST_F(KeyCodeTableTest, RecordsOutsideTheCodesOrRepeatedAreIgnored)
     // A record with flags alone is still the code's first record.
     EXPECT_EQ(Table.Code(20).Flags, 2);
     EXPECT_EQ(Table.KeyCodeOf("Late"), -1);
+    EXPECT_EQ(SkipsOf(Table.LastLoadReport()),
+              (std::vector<Skip>{{2, SkipReason::RepeatedKey}, {3, SkipReason::NumberOutOfRange},
+                                 {4, SkipReason::NumberOutOfRange}, {6, SkipReason::RepeatedKey}}));
 }
 
 TEST_F(KeyCodeTableTest, NameLookupRulesAndOutOfRangeNames)
@@ -82,15 +86,17 @@ TEST_F(KeyCodeTableTest, JapaneseNamesMatchOnlyThemselves)
     EXPECT_EQ(Table.KeyCodeOf("ヂ"), 29);
 }
 
-TEST_F(KeyCodeTableTest, FailedLoadLeavesTableAndUnterminatedQuoteKeepsWhatWasRead)
+TEST_F(KeyCodeTableTest, FailedLoadLeavesTableAndUnterminatedQuoteSkipsItsLineAlone)
 {
     ASSERT_EQ(Load("13=1,Enter\r\n"), 0);
     EXPECT_EQ(Table.LoadKeyCodes("missing-keycode.ini"), -1);
     EXPECT_STREQ(Table.KeyName(13), "Enter");
+    EXPECT_TRUE(Table.LastLoadReport().IsWhole());
     ASSERT_EQ(Load("9=1,Tab\r\n10=1,\"Broken\r\n13=1,Enter\r\n"), 0);
     EXPECT_STREQ(Table.KeyName(9), "Tab");
-    EXPECT_STREQ(Table.KeyName(13), "0x0d");
+    EXPECT_STREQ(Table.KeyName(13), "Enter");
     EXPECT_STREQ(Table.KeyName(10), "0x0a");
+    EXPECT_EQ(SkipsOf(Table.LastLoadReport()), (std::vector<Skip>{{2, SkipReason::UnterminatedQuote}}));
 }
 
 TEST_F(KeyCodeTableTest, ClearRemovesEveryName)

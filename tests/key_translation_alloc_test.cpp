@@ -1,55 +1,21 @@
 // The keyboard hook runs for every key event of the desktop and must never
-// allocate. This program replaces the global allocation functions to count
-// their calls; it is an executable of its own so that the main suite keeps the
-// sanitizers' own operators and their new/delete mismatch checks.
+// allocate.
 #include "qbddll/core/key_translation.h"
 
 #include "engine/core/key_input.h"
 
+#include "tests/allocation_count.h"
 #include "tests/fake_platform.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
-// GCC takes free() inside operator delete for a mismatch with operator new.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
 namespace {
 
-bool Counting = false;
-long Allocations = 0;
-
-void* CountedAllocation(std::size_t size)
-{
-    if (Counting) ++Allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    void* block = CountedAllocation(size);
-    if (block == nullptr) throw std::bad_alloc();
-    return block;
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size); }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
-
-namespace {
+using AllocationCount::Allocations;
+using AllocationCount::Counting;
 
 // Counts the core's platform calls and hands them to the fake, whose records
 // are not the core's allocations.

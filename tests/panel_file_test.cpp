@@ -1,6 +1,7 @@
 #include "engine/core/panel.h"
 
 #include "tests/fake_platform.h"
+#include "tests/skipped_lines.h"
 #include "tests/test_files.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,11 @@ TEST_F(PanelFileTest, MalformedRecordsAreSkippedOneByOne)
     EXPECT_EQ(ThePanel.BtnColNormal, 0xFFE0E0FFu);  // three components are too few
     EXPECT_EQ(ThePanel.BkColor, 0xFF010203u);       // the background is always opaque
     EXPECT_EQ(ThePanel.Width, 64);
+    using R = SkipReason;
+    EXPECT_EQ(SkipsOf(ThePanel.LastLoadReport()),
+              (std::vector<Skip>{{1, R::TooFewValues}, {3, R::NumberOutOfRange}, {4, R::NumberOutOfRange},
+                                 {5, R::NumberOutOfRange}, {7, R::TooFewValues}, {10, R::TooFewValues},
+                                 {12, R::UnknownKey}}));
 }
 
 TEST_F(PanelFileTest, FileNamingOnlyPosKeepsTheRestButDropsButtons)
@@ -143,15 +149,17 @@ TEST_F(PanelFileTest, FileNamingOnlyPosKeepsTheRestButDropsButtons)
     EXPECT_EQ(Os.LiveImages, 0);
 }
 
-TEST_F(PanelFileTest, FailedLoadLeavesModelUnchangedAndUnterminatedQuoteEndsEarly)
+TEST_F(PanelFileTest, FailedLoadLeavesModelUnchangedAndUnterminatedQuoteSkipsItsLineAlone)
 {
     ThePanel.AddButton("keep");
     EXPECT_EQ(ThePanel.LoadPanel("missing.pnl"), -1);
     EXPECT_EQ(ThePanel.Buttons.size(), 1u);
+    EXPECT_TRUE(ThePanel.LastLoadReport().IsWhole());
     WriteTestFile("quote.pnl", "pos=1,1\r\nbtn=0,0,1,1,\"open,1,65,0,0,0,16,16\r\npos=2,2\r\n");
     EXPECT_EQ(ThePanel.LoadPanel("quote.pnl"), 0);
-    EXPECT_EQ(ThePanel.X, 1);
+    EXPECT_EQ(ThePanel.X, 2);
     EXPECT_TRUE(ThePanel.Buttons.empty());
+    EXPECT_EQ(SkipsOf(ThePanel.LastLoadReport()), (std::vector<Skip>{{2, SkipReason::UnterminatedQuote}}));
 }
 
 TEST_F(PanelFileTest, TextureLiesInThePanelFileFolder)
@@ -236,6 +244,22 @@ TEST_F(PanelFileTest, TextInMemoryLoadsAsTheFileDoesWithTexturesFromTheGivenFold
     EXPECT_TRUE(ThePanel.TexturePath.empty());
     EXPECT_EQ(ThePanel.TextureImage, nullptr);
     EXPECT_EQ(Os.LiveImages, 0);
+}
+
+TEST_F(PanelFileTest, SaveOverAFileWithSkippedLinesKeepsItOnceAndSaveAsOtherNone)
+{
+    for (const char* name : {"skipping.pnl", "skipping.pnl.bak", "saved-as.pnl", "saved-as.pnl.bak"}) std::remove(name);
+    const std::string text = std::string(RichPanelFile) + "btn=1,2\r\n";
+    WriteTestFile("skipping.pnl", text);
+    ASSERT_EQ(ThePanel.LoadPanel("skipping.pnl"), 0);
+    ASSERT_EQ(ThePanel.SavePanel("saved-as.pnl"), 0);
+    EXPECT_EQ(ReadTestFile("saved-as.pnl.bak"), "");
+    ASSERT_EQ(ThePanel.SavePanel("skipping.pnl"), 0);
+    EXPECT_EQ(ReadTestFile("skipping.pnl.bak"), text);
+    EXPECT_EQ(ReadTestFile("skipping.pnl"), RichPanelFile);
+    ThePanel.X = 1;
+    ASSERT_EQ(ThePanel.SavePanel("skipping.pnl"), 0);
+    EXPECT_EQ(ReadTestFile("skipping.pnl.bak"), text);
 }
 
 TEST_F(PanelFileTest, SaveThatCannotReplaceTheFileFailsAndLeavesNoTemporary)

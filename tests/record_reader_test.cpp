@@ -1,6 +1,7 @@
 #include "engine/core/record_reader.h"
 
 #include "tests/record_reference.h"
+#include "tests/skipped_lines.h"
 #include "tests/test_files.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,9 @@ std::ostream& operator<<(std::ostream& out, const Record& r)
 struct Reading {
     std::vector<Record> Records;
     int End = 99;  // the result that ended the reading
+    ReadReport Report;
 };
+
 
 Reading ReadRecords(RecordReader& reader, int opened)
 {
@@ -43,6 +46,7 @@ Reading ReadRecords(RecordReader& reader, int opened)
         result.Records.push_back(Record{key, std::vector<std::string>(values, values + n)});
     }
     result.End = n;
+    result.Report = reader.LastReport();
     return result;
 }
 
@@ -74,6 +78,7 @@ TEST_P(RecordSyntax, YieldsExactRecords)
     for (const Reading& r : {ReadAll(c.Text), ReadInMemory(c.Text)}) {
         EXPECT_EQ(r.Records, c.Expected);
         EXPECT_EQ(r.End, c.End);
+        EXPECT_FALSE(r.Report.CutShort);
     }
 }
 
@@ -91,7 +96,7 @@ const SyntaxCase SyntaxCases[] = {
     {"CommentsLf", "#x\n#y\nb=2\n", {{"b", {"2"}}}, 0},
     {"CommentsCr", "#x\r#y\rb=2\r", {{"b", {"2"}}}, 0},
     {"LastLineWithoutBreakDropped", "a=1\nb=2", {{"a", {"1"}}}, 0},
-    {"UnterminatedQuote", "a=1\nb=\"2\nc=3\n", {{"a", {"1"}}}, -2},
+    {"UnterminatedQuoteEndsWithItsLine", "a=1\nb=\"2\nc=3\n", {{"a", {"1"}}, {"c", {"3"}}}, 0},
     {"LineWithoutEqualsIgnored", "a=1\nnothing here\nb=2\n", {{"a", {"1"}}, {"b", {"2"}}}, 0},
     {"OnlyCommentsAndBlanks", "#c\n\n\r\n#d\n", {}, 0},
     {"NothingTrimmed", " a = 1 , 2\n", {{" a ", {" 1 ", " 2"}}}, 0},
@@ -102,15 +107,115 @@ const SyntaxCase SyntaxCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, RecordSyntax, ::testing::ValuesIn(SyntaxCases),
                          [](const ::testing::TestParamInfo<SyntaxCase>& info) { return info.param.Name; });
 
-TEST(RecordReader, UnterminatedQuoteKeepsReturningMinusTwo)
+struct PassedOverCase {
+    const char* Name;
+    std::string Text;
+    std::vector<std::string> Keys;  // of the records read
+    std::vector<Skip> Skips;
+};
+
+class PassedOverLines : public ::testing::TestWithParam<PassedOverCase> {};
+
+// Each line that yields no record is passed over alone, and the report names
+// it as an editor numbers it.
+TEST_P(PassedOverLines, AreReportedAndTheNextLinesRead)
 {
-    WriteTestFile("reader.txt", "a=\"1\nb=2\n");
+    const PassedOverCase& c = GetParam();
+    for (const Reading& r : {ReadAll(c.Text), ReadInMemory(c.Text)}) {
+        std::vector<std::string> keys;
+        for (const Record& record : r.Records) keys.push_back(record.Key);
+        EXPECT_EQ(keys, c.Keys);
+        EXPECT_EQ(r.End, 0);
+        EXPECT_EQ(SkipsOf(r.Report), c.Skips);
+        EXPECT_EQ(r.Report.Skipped, static_cast<int>(c.Skips.size()));
+        EXPECT_FALSE(r.Report.CutShort);
+    }
+}
+
+const int Limit = RecordReader::MaxLineBytes;
+using R = SkipReason;
+
+const PassedOverCase PassedOverCases[] = {
+    {"QuoteOpenedLastInItsLineCrLf", "a=1\r\nb=\"\r\nc=3\r\n", {"a", "c"}, {{2, R::UnterminatedQuote}}},
+    {"QuoteOpenedLastInItsLineLf", "a=1\nb=\"\nc=3\n", {"a", "c"}, {{2, R::UnterminatedQuote}}},
+    {"QuoteOpenedLastInItsLineCr", "a=1\rb=x\"\rc=3\r", {"a", "c"}, {{2, R::UnterminatedQuote}}},
+    {"QuoteOpenedInTheLastLineCrLf", "a=1\r\nb=\"\r\n", {"a"}, {{2, R::UnterminatedQuote}}},
+    {"QuoteOpenedAsTheLastByteOfTheFile", "a=1\r\nb=\"", {"a"}, {{2, R::NoLineEnd}}},
+    {"PanelLineMissingAQuote",
+     "panel=\"notepad.exe,\"notepad.pnl\",0,400\r\npanel=\"\",\"general.pnl\",0,1,2\r\ntabkey=0,5\r\n",
+     {"panel", "tabkey"},
+     {{1, R::UnterminatedQuote}}},
+    {"QuoteAfterTheTwentiethValue", "k=" + std::string(24, ',') + "\"x\nb=2\n", {"b"}, {{1, R::UnterminatedQuote}}},
+    {"QuoteOpenInALineAtTheLimit", "a=1\nk=\"" + std::string(Limit - 3, 'v') + "\nb=2\n", {"a", "b"},
+     {{2, R::UnterminatedQuote}}},
+    {"QuoteOpenInALineOverTheLimit", "a=1\nk=\"" + std::string(3 * Limit, 'v') + "\nb=2\n", {"a", "b"},
+     {{2, R::UnterminatedQuote}}},
+    {"LineOneByteOverTheLimit", "a=1\r\nk=" + std::string(Limit - 2, 'v') + "\r\nb=2\r\n", {"a", "b"},
+     {{2, R::TooLong}}},
+    {"LineAtTheLimitWithClosedQuotes", "a=1\r\nk=\"" + std::string(Limit - 3, 'v') + "\"\r\nb=2\r\n",
+     {"a", "k", "b"}, {}},
+    {"NoEqualsSign", "a=1\nnothing here\nb=2\n", {"a", "b"}, {{2, R::NoEquals}}},
+    {"NoEqualsSignInALineOverTheLimit", std::string(2 * Limit, 'k') + "\nb=2\n", {"b"}, {{1, R::NoEquals}}},
+    {"EqualsSignPastTheLimit", std::string(2 * Limit, 'k') + "=1\nb=2\n", {"b"}, {{1, R::TooLong}}},
+    {"UnfinishedLastLine", "a=1\nb=2", {"a"}, {{2, R::NoLineEnd}}},
+    {"UnfinishedLongLastLine", "a=1\nb=" + std::string(2 * Limit, 'v'), {"a"}, {{2, R::NoLineEnd}}},
+    {"UnfinishedLastCommentOrBlanks", "a=1\n#b=2", {"a"}, {}},
+    {"CommentsAndBlankLinesCount", "#c\r\n\r\nbad\r\n\nbad\n#\rbad\r\n\rbad\r", {},
+     {{3, R::NoEquals}, {5, R::NoEquals}, {7, R::NoEquals}, {9, R::NoEquals}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PassedOverLines, ::testing::ValuesIn(PassedOverCases),
+                         [](const ::testing::TestParamInfo<PassedOverCase>& info) { return info.param.Name; });
+
+TEST(RecordReader, ReportKeepsTheFirstSkippedLinesAndCountsAll)
+{
+    std::string text;
+    for (int i = 0; i < 3 * ReadReport::KeptLines; ++i) text += "bad\r\nk=1\r\n";
+    Reading r = ReadInMemory(text);
+    EXPECT_EQ(r.Records.size(), 3u * ReadReport::KeptLines);
+    EXPECT_EQ(r.Report.Skipped, 3 * ReadReport::KeptLines);
+    for (int i = 0; i < ReadReport::KeptLines; ++i) EXPECT_EQ(r.Report.First[i].Line, 2 * i + 1) << i;
+}
+
+// The caller passes over a record it has no use for, after lines the reader passed over itself.
+TEST(RecordReader, RecordsPassedOverByTheCallerAreReportedAtTheirLine)
+{
+    const std::string text = "bad\r\na=1\r\n\r\nb=2\nc=3\r";
     RecordReader reader;
-    ASSERT_EQ(reader.OpenFile("reader.txt"), 0);
+    ASSERT_EQ(reader.OpenText(text.data(), text.size()), 0);
     const char* key;
     const char* values[RecordReader::MaxRecordValues];
-    EXPECT_EQ(reader.NextRecord(&key, values), -2);
-    EXPECT_EQ(reader.NextRecord(&key, values), -2);
+    while (reader.NextRecord(&key, values) > 0) {
+        if (*key != 'a') reader.SkipRecord(SkipReason::UnknownKey);
+    }
+    EXPECT_EQ(SkipsOf(reader.LastReport()),
+              (std::vector<Skip>{{1, R::NoEquals}, {4, R::UnknownKey}, {5, R::UnknownKey}}));
+    // A text opened anew starts a report of its own.
+    ASSERT_EQ(reader.OpenText("a=1\n", 4), 0);
+    EXPECT_EQ(reader.LastReport().Skipped, 0);
+}
+
+TEST(RecordReader, AFileThatIsThereButNotReadWholeIsReportedCutShort)
+{
+    RecordReader reader;
+    EXPECT_EQ(reader.OpenFile("no-such-file.txt"), -1);
+    EXPECT_FALSE(reader.LastReport().CutShort);
+    EXPECT_EQ(reader.OpenFile("no-such-folder/file.txt"), -1);
+    EXPECT_FALSE(reader.LastReport().CutShort);
+    WriteTestFile("empty.txt", "");
+    EXPECT_EQ(reader.OpenFile("empty.txt"), -1);
+    EXPECT_FALSE(reader.LastReport().CutShort);
+    WriteTestFile("over-limit.txt", std::string(static_cast<size_t>(RecordReader::MaxFileBytes) + 1, '\n'));
+    EXPECT_EQ(reader.OpenFile("over-limit.txt"), -1);
+    EXPECT_TRUE(reader.LastReport().CutShort);
+    WriteTestFile("at-limit.txt", std::string(static_cast<size_t>(RecordReader::MaxFileBytes), '\n'));
+    EXPECT_EQ(reader.OpenFile("at-limit.txt"), 0);
+    EXPECT_FALSE(reader.LastReport().CutShort);
+    MakeTestFolder("folder.txt");
+    EXPECT_EQ(reader.OpenFile("folder.txt"), -1);
+    EXPECT_TRUE(reader.LastReport().CutShort);
+    std::remove("over-limit.txt");
+    std::remove("at-limit.txt");
 }
 
 TEST(RecordReader, EndKeepsReturningZero)
@@ -225,20 +330,30 @@ TEST(RecordReader, MatchesTheRulesOnGeneratedTexts)
     }
 }
 
-TEST(IsRecordOf, KeywordInAnyCaseWithEnoughValues)
+TEST(RecordMatch, KeywordInAnyCaseWithEnoughValuesAndWhyNoneMatched)
 {
     struct {
         const char* Key;
         int Count;
         bool Expected;
+        SkipReason Miss;
     } cases[] = {
-        {"sharepos1", 2, true}, {"SharePos1", 5, true}, {"sharepos1", 1, false}, {"sharepos", 2, false},
-        {"sharepos12", 2, false}, {"sharepos1 ", 2, false}, {"sharepos\x11", 2, false}, {"", 2, false},
-        {"ｓharepos1", 2, false},
+        {"sharepos1", 2, true, R::TooFewValues},     {"SharePos1", 5, true, R::TooFewValues},
+        {"sharepos1", 1, false, R::TooFewValues},    {"sharepos", 2, false, R::UnknownKey},
+        {"sharepos12", 2, false, R::UnknownKey},     {"sharepos1 ", 2, false, R::UnknownKey},
+        {"sharepos\x11", 2, false, R::UnknownKey},   {"", 2, false, R::UnknownKey},
+        {"ｓharepos1", 2, false, R::UnknownKey},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsRecordOf(c.Key, c.Count, "sharepos1", 2), c.Expected) << c.Key << " " << c.Count;
+    for (const auto& c : cases) {
+        RecordMatch match(c.Key, c.Count);
+        EXPECT_FALSE(match.Is("alpha", 1)) << c.Key;
+        EXPECT_EQ(match.Is("sharepos1", 2), c.Expected) << c.Key << " " << c.Count;
+        if (!c.Expected) {
+            EXPECT_EQ(match.Miss(), c.Miss) << c.Key << " " << c.Count;
+        }
+    }
     // Every letter from a to z matches its capital (size, fixpos, ...).
-    EXPECT_TRUE(IsRecordOf("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1, "abcdefghijklmnopqrstuvwxyz", 1));
+    EXPECT_TRUE(RecordMatch("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1).Is("abcdefghijklmnopqrstuvwxyz", 1));
 }
 
 TEST(ReadNumber, DecimalRules)

@@ -1,5 +1,6 @@
 #include "resident/core/tool_settings.h"
 
+#include "tests/skipped_lines.h"
 #include "tests/test_files.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,49 @@ TEST_F(ToolSettingsTest, EverythingSurvivesANormalExitAndANewStart)
     EXPECT_EQ(next.ActiveSetting, 0);
 }
 
+// One quote left out of a hand-edited table costs that row alone: the rows,
+// the tablet keys and the click line after it are read and saved, and the
+// file as it was is kept beside it.
+TEST_F(ToolSettingsTest, AConfFileWithABrokenRowKeepsTheRestAndACopyOfItself)
+{
+    const std::string broken = "panel=\"notepad.exe,\"notepad.pnl\",0,400\r\n"
+                               "panel=\"mspaint.exe\",\"paint.pnl\",1,10,20\r\n"
+                               "panel=\"\",\"general.pnl\",0,-10000,-10000\r\n" +
+                               TabKeyLines(3, 0x71) + "click=C:\\ding.wav\r\n";
+    const std::string path = "conf-broken.ini";
+    std::remove(BackupName(path).c_str());
+    WriteTestFile(path, broken);
+    ASSERT_EQ(Settings.ReadConfFile(path.c_str()), 0);
+    EXPECT_EQ(SkipsOf(Settings.ConfReadReport()), (std::vector<Skip>{{1, SkipReason::UnterminatedQuote}}));
+    ASSERT_EQ(Settings.WriteConfFile(path.c_str()), 0);
+    EXPECT_EQ(ReadTestFile(BackupName(path)), broken);
+    const std::string kept = "click=C:\\ding.wav\r\ncleartype=0,1\r\nkeydev=0,0,1\r\n" + TabKeyLines(3, 0x71) +
+                             "panel=\"mspaint.exe\",\"paint.pnl\",1,10,20\r\n"
+                             "panel=\"\",\"general.pnl\",0,-10000,-10000\r\n";
+    EXPECT_EQ(ReadTestFile(path), kept);
+    // The exit save after the dialog's: the copy still holds the file as it was.
+    Settings.TabletKeys[0] = 5;
+    ASSERT_EQ(Settings.WriteConfFile(path.c_str()), 0);
+    EXPECT_EQ(ReadTestFile(BackupName(path)), broken);
+}
+
+TEST_F(ToolSettingsTest, EachFileIsCopiedOnlyForItsOwnSkippedLines)
+{
+    for (const char* name : {"conf-whole.ini", "tool-broken.ini", "conf-whole.ini.bak", "tool-broken.ini.bak"}) {
+        std::remove(name);
+    }
+    WriteTestFile("conf-whole.ini", "tabkey=0,1\r\n");
+    WriteTestFile("tool-broken.ini", "alpha=100\r\nalpha\r\n");
+    ASSERT_EQ(Settings.ReadConfFile("conf-whole.ini"), 0);
+    ASSERT_EQ(Settings.ReadToolFile("tool-broken.ini"), 0);
+    EXPECT_TRUE(Settings.ConfReadReport().IsWhole());
+    EXPECT_EQ(SkipsOf(Settings.ToolReadReport()), (std::vector<Skip>{{2, SkipReason::NoEquals}}));
+    ASSERT_EQ(Settings.WriteConfFile("conf-whole.ini"), 0);
+    ASSERT_EQ(Settings.WriteToolFile("tool-broken.ini"), 0);
+    EXPECT_EQ(ReadTestFile("conf-whole.ini.bak"), "");
+    EXPECT_EQ(ReadTestFile("tool-broken.ini.bak"), "alpha=100\r\nalpha\r\n");
+}
+
 TEST(ShippedSettings, ReadAndWriteBackByteIdentical)
 {
     ToolSettings settings;
@@ -171,6 +215,8 @@ TEST(ShippedSettings, ReadAndWriteBackByteIdentical)
     std::string tool = DataPath("qbd.ini");
     ASSERT_EQ(settings.ReadConfFile(conf.c_str()), 0);
     ASSERT_EQ(settings.ReadToolFile(tool.c_str()), 0);
+    EXPECT_TRUE(settings.ConfReadReport().IsWhole());
+    EXPECT_TRUE(settings.ToolReadReport().IsWhole());
     ASSERT_FALSE(settings.Entries.empty());
     EXPECT_TRUE(settings.Entries.back().Application.empty());
     ASSERT_EQ(settings.WriteConfFile("shipped-conf.ini"), 0);
@@ -210,6 +256,11 @@ TEST_F(ToolSettingsTest, ConfRecordsAreMatchedInAnyCaseAndSkippedWhenShortOrOutO
     EXPECT_EQ(Settings.KeyDevEnable, 1);
     EXPECT_EQ(Settings.KeyDevBit, 9);
     EXPECT_EQ(Settings.KeyDevOnOff, 0);
+    using R = SkipReason;
+    EXPECT_EQ(SkipsOf(Settings.ConfReadReport()),
+              (std::vector<Skip>{{3, R::NumberOutOfRange}, {4, R::NumberOutOfRange}, {5, R::TooFewValues},
+                                 {6, R::UnknownKey}, {9, R::TooFewValues}, {13, R::TooFewValues},
+                                 {14, R::UnknownKey}}));
 }
 
 TEST_F(ToolSettingsTest, ClearTypeRecordNeedsBothValuesAndAKnownMode)
@@ -319,6 +370,10 @@ TEST_F(ToolSettingsTest, ToolRecordsTakeValuesAsReadAndSkipUnknownIndexes)
     EXPECT_EQ(Settings.Alpha, 300);
     EXPECT_EQ(Settings.Config[0], CfgShowPanel | CfgKeyTrans);
     EXPECT_EQ(Settings.Config[1], 0xFFFFFFFFu);
+    using R = SkipReason;
+    EXPECT_EQ(SkipsOf(Settings.ToolReadReport()),
+              (std::vector<Skip>{{2, R::TooFewValues}, {5, R::NumberOutOfRange}, {6, R::NumberOutOfRange},
+                                 {7, R::TooFewValues}}));
 
     EXPECT_EQ(Settings.ReadToolFile("no-such-tool.ini"), -1);
     EXPECT_EQ(Settings.Alpha, 300);

@@ -8,6 +8,12 @@
 // path is unchanged and no new file is left behind.
 int ReplaceFileContent(const char* path, const std::string& bytes);
 
+enum class CopyResult { Copied, NoSource, Failed };
+
+// Copies the file at from to to, in place of what is there. The file at from
+// is never changed; when the copy fails, what was at to may be gone.
+CopyResult CopyFileOver(const char* from, const char* to);
+
 // Names tried in turn for the new file; an existing entry of that name, whatever
 // it is (a leftover, a folder, a link), is never opened but passed over.
 constexpr int TemporaryNameAttempts = 100;

@@ -27,13 +27,17 @@ void KeyCodeTable::ClearKeyCodes()
 int KeyCodeTable::LoadKeyCodes(const char* path)
 {
     RecordReader reader;
-    return reader.OpenFile(path) == 0 ? LoadRecords(reader) : -1;
+    int loaded = reader.OpenFile(path) == 0 ? LoadRecords(reader) : -1;
+    LastLoad = reader.LastReport();
+    return loaded;
 }
 
 int KeyCodeTable::LoadKeyCodesText(const char* text, size_t size)
 {
     RecordReader reader;
-    return reader.OpenText(text, size) == 0 ? LoadRecords(reader) : -1;
+    int loaded = reader.OpenText(text, size) == 0 ? LoadRecords(reader) : -1;
+    LastLoad = reader.LastReport();
+    return loaded;
 }
 
 int KeyCodeTable::LoadRecords(RecordReader& reader)
@@ -45,9 +49,15 @@ int KeyCodeTable::LoadRecords(RecordReader& reader)
     bool seen[KeyCodeCount] = {};
     while ((count = reader.NextRecord(&key, values)) > 0) {
         int32_t code = ReadNumber(key);
-        if (code < 0 || code >= KeyCodeCount) continue;
+        if (code < 0 || code >= KeyCodeCount) {
+            reader.SkipRecord(SkipReason::NumberOutOfRange);
+            continue;
+        }
         // The first record of a code wins, even one that gives no names.
-        if (seen[code]) continue;
+        if (seen[code]) {
+            reader.SkipRecord(SkipReason::RepeatedKey);
+            continue;
+        }
         seen[code] = true;
         KeyCodeInfo& info = Codes[code];
         info.Flags = ReadNumber(values[0]);

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/read_report.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,6 +29,8 @@ public:
     int LoadKeyCodes(const char* path);
     // The same from the bytes of a keycode.ini held in memory.
     int LoadKeyCodesText(const char* text, size_t size);
+    // What the last load passed over.
+    const ReadReport& LastLoadReport() const { return LastLoad; }
     void ClearKeyCodes();
     const char* KeyName(int code) const;
     int KeyCodeOf(const char* name) const;
@@ -37,6 +41,7 @@ private:
     int LoadRecords(RecordReader& reader);
 
     KeyCodeInfo Codes[KeyCodeCount];
+    ReadReport LastLoad;
 };
 
 std::string HexKeyName(int code);

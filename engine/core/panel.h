@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/key_trans_entry.h"
+#include "engine/core/last_file_read.h"
 #include "engine/core/platform.h"
 
 #include <cstddef>
@@ -84,6 +85,8 @@ public:
     // The same from a panel file's bytes held in memory; textures are looked
     // for in folder ("" or ending in a backslash).
     int LoadPanelText(const char* text, size_t size, const char* folder);
+    // What the last load passed over; the first save over that file keeps it as <name>.bak if anything.
+    const ReadReport& LastLoadReport() const { return LastRead.Report(); }
     int SavePanel(const char* path) const;
     // What SavePanel writes, as text in memory.
     std::string PanelText() const;
@@ -149,7 +152,8 @@ private:
     void ReleaseTexture();
     int LoadRecords(RecordReader& reader, const std::string& folder);
     void WriteRecords(TextFileWriter& file) const;
-    void ApplyRecord(const char* key, const char* const* values, int count, const std::string& folder);
+    // False when the record is passed over, with why.
+    bool ApplyRecord(const char* key, const char* const* values, int count, const std::string& folder, SkipReason* why);
     bool HasButton(int index) const { return index >= 0 && index < static_cast<int>(Buttons.size()); }
     void ReleaseButton(int index);
     void SendKeyStroke(int32_t key, uint32_t modifiers, int parts);
@@ -160,6 +164,8 @@ private:
     void PlaceWindow();
 
     Platform& Os;
+    // A save changes only what it knows of the file, so a const save may update it.
+    mutable LastFileRead LastRead;
     // Time of the last processed pen move. A member rather than a global: the
     // program has one Panel, and each test's Panel starts afresh.
     uint32_t LastMoveTime = 0;

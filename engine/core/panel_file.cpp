@@ -54,7 +54,7 @@ int Panel::SavePanel(const char* path) const
 {
     TextFileWriter file;
     WriteRecords(file);
-    return file.Commit(path);
+    return file.Commit(path, &LastRead);
 }
 
 std::string Panel::PanelText() const
@@ -91,9 +91,10 @@ void Panel::WriteRecords(TextFileWriter& file) const
     for (const KeyTransEntry& k : KeyList) file.WriteLine("key=%d,%d,%d", k.Input, k.Output, k.Flags);
 }
 
-void Panel::ApplyRecord(const char* key, const char* const* v, int count, const std::string& folder)
+bool Panel::ApplyRecord(const char* key, const char* const* v, int count, const std::string& folder, SkipReason* why)
 {
-    auto is = [key, count](const char* name, int needed) { return IsRecordOf(key, count, name, needed); };
+    RecordMatch match(key, count);
+    auto is = [&match](const char* name, int needed) { return match.Is(name, needed); };
     if (is("pos", 2)) {
         X = ReadNumber(v[0]);
         Y = ReadNumber(v[1]);
@@ -138,25 +139,37 @@ void Panel::ApplyRecord(const char* key, const char* const* v, int count, const 
         b.TexWidth = ReadNumber(v[10]);
         b.TexHeight = ReadNumber(v[11]);
     } else if (is("key", 3)) {
-        AddKey(ReadNumber(v[0]), ReadNumber(v[1]), ReadNumber(v[2]));
+        if (AddKey(ReadNumber(v[0]), ReadNumber(v[1]), ReadNumber(v[2])) < 0) {
+            *why = SkipReason::NumberOutOfRange;
+            return false;
+        }
     } else {
         for (const ColourRecord& record : ColourRecords) {
-            if (is(record.Name, 4)) this->*record.Field = Argb(v, static_cast<uint32_t>(ReadNumber(v[3])) & 0xFF);
+            if (!is(record.Name, 4)) continue;
+            this->*record.Field = Argb(v, static_cast<uint32_t>(ReadNumber(v[3])) & 0xFF);
+            return true;
         }
+        *why = match.Miss();
+        return false;
     }
+    return true;
 }
 
 int Panel::LoadPanel(const char* path)
 {
     RecordReader reader;
     // A texture lies beside its panel file.
-    return reader.OpenFile(path) == 0 ? LoadRecords(reader, FolderPart(path)) : -1;
+    int loaded = reader.OpenFile(path) == 0 ? LoadRecords(reader, FolderPart(path)) : -1;
+    LastRead.Take(path, reader.LastReport());
+    return loaded;
 }
 
 int Panel::LoadPanelText(const char* text, size_t size, const char* folder)
 {
     RecordReader reader;
-    return reader.OpenText(text, size) == 0 ? LoadRecords(reader, folder != nullptr ? folder : "") : -1;
+    int loaded = reader.OpenText(text, size) == 0 ? LoadRecords(reader, folder != nullptr ? folder : "") : -1;
+    LastRead.Take(nullptr, reader.LastReport());
+    return loaded;
 }
 
 int Panel::LoadRecords(RecordReader& reader, const std::string& folder)
@@ -165,6 +178,9 @@ int Panel::LoadRecords(RecordReader& reader, const std::string& folder)
     const char* key;
     const char* values[RecordReader::MaxRecordValues];
     int count;
-    while ((count = reader.NextRecord(&key, values)) > 0) ApplyRecord(key, values, count, folder);
+    SkipReason why;
+    while ((count = reader.NextRecord(&key, values)) > 0) {
+        if (!ApplyRecord(key, values, count, folder, &why)) reader.SkipRecord(why);
+    }
     return 0;
 }

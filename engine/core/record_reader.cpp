@@ -1,5 +1,6 @@
 #include "engine/core/record_reader.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,10 @@ void RecordReader::ReleaseText()
     Text = nullptr;
     TextSize = 0;
     Cursor = 0;
+    RecordStart = 0;
+    CountedTo = 0;
+    CountedLineEnds = 0;
+    Report = ReadReport{};
 }
 
 static long FileSizeOf(std::FILE* file)
@@ -32,21 +37,21 @@ int RecordReader::OpenFile(const char* path)
     ReleaseText();
     if (path == nullptr) return -1;
     std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return -1;
+    if (file == nullptr) {
+        // A file that is there but cannot be opened (locked, no access) is not read whole.
+        Report.CutShort = errno != ENOENT && errno != ENOTDIR;
+        return -1;
+    }
     long size = FileSizeOf(file);
-    if (size <= 0 || size > MaxFileBytes) {
-        std::fclose(file);
-        return -1;
-    }
-    char* text = static_cast<char*>(std::malloc(static_cast<size_t>(size) + 1));
-    if (text == nullptr) {
-        std::fclose(file);
-        return -1;
-    }
-    size_t got = std::fread(text, 1, static_cast<size_t>(size), file);
+    char* text = nullptr;
+    size_t got = 0;
+    if (size > 0 && size <= MaxFileBytes) text = static_cast<char*>(std::malloc(static_cast<size_t>(size) + 1));
+    if (text != nullptr) got = std::fread(text, 1, static_cast<size_t>(size), file);
     std::fclose(file);
-    if (got != static_cast<size_t>(size)) {
+    if (text == nullptr || got != static_cast<size_t>(size)) {
+        // Only an empty file has nothing that a save could lose.
         std::free(text);
+        Report.CutShort = size != 0;
         return -1;
     }
     text[size] = '\0';
@@ -103,21 +108,28 @@ BlockMasks MasksOf(const char* block)
 
 size_t LowestBit(uint32_t mask) { return static_cast<unsigned>(__builtin_ctz(mask)); }
 
+// The tokeniser gives the value count of a record, or for a line that yields
+// none the negative code of the reason.
+constexpr int Skipped(SkipReason reason) { return -1 - static_cast<int>(reason); }
+SkipReason ReasonOf(int skipped) { return static_cast<SkipReason>(-1 - skipped); }
+
 // A record is kept only when the terminator of its last kept value still lies
 // inside the line buffer.
-int KeptIfFits(int count, const char* last, const char* lineEnd) { return last < lineEnd ? count : 0; }
+int KeptIfFits(int count, const char* last, const char* lineEnd)
+{
+    return last < lineEnd ? count : Skipped(SkipReason::TooLong);
+}
 
 // Walks past the end of a line without keeping anything, minding only the
 // equals sign that ends the key and the quotes after it. 0 when the line
-// ended, -1 when the text ends first, -2 when the line ends inside quotes.
-int SkipToLineEnd(const char*& p, const char* end, bool inKey, bool quoting)
+// ended outside quotes, else why the line is passed over.
+int SkipToLineEnd(const char*& p, const char* end, bool& inKey, bool quoting)
 {
     for (; p < end; ++p) {
         char byte = *p;
         if (IsLineEnd(byte)) {
-            if (quoting) return -2;
             ++p;
-            return 0;
+            return quoting ? Skipped(SkipReason::UnterminatedQuote) : 0;
         }
         if (inKey) {
             inKey = byte != '=';
@@ -125,7 +137,7 @@ int SkipToLineEnd(const char*& p, const char* end, bool inKey, bool quoting)
             quoting = !quoting;
         }
     }
-    return -1;
+    return Skipped(SkipReason::NoLineEnd);
 }
 
 const char* LineEndFrom(const char* p, const char* end)
@@ -153,23 +165,35 @@ int RecordReader::NextRecord(const char** key, const char* values[MaxRecordValue
             p = LineEndFrom(p, end);
             continue;
         }
+        const size_t start = static_cast<size_t>(p - Text);
         int count = TokeniseLine(p, end, values);
-        if (count == -2) return -2;
-        if (count < 0) break;
         if (count > 0) {
+            RecordStart = start;
             Cursor = static_cast<size_t>(p - Text);
             return count;
         }
+        Report.Skip(LineAt(start), ReasonOf(count));
+        // An unfinished last line does not count.
+        if (count == Skipped(SkipReason::NoLineEnd)) break;
     }
-    // An unfinished last line does not count.
     Cursor = TextSize;
     return 0;
 }
 
+int RecordReader::LineAt(size_t offset)
+{
+    for (; CountedTo < offset; ++CountedTo) {
+        char byte = Text[CountedTo];
+        bool lfOfCrLf = byte == '\n' && CountedTo > 0 && Text[CountedTo - 1] == '\r';
+        CountedLineEnds += IsLineEnd(byte) && !lfOfCrLf;
+    }
+    return CountedLineEnds + 1;
+}
+
 // Tokenises the line at text into the line buffer and moves text past its
-// end. Gives the value count; 0 for a line that is no record (no equals sign,
-// or too long for the line buffer: such a record is skipped whole); -1 when
-// the text ends before the line does; -2 when the line ends inside quotes.
+// end. Gives the value count, or why the line is passed over: no equals sign,
+// too long for the line buffer (such a record is skipped whole), the line
+// ending inside quotes, or the text ending before the line does.
 // Called for every line from NextRecord alone, and inlined there so that the
 // two keep the text pointers in registers.
 __attribute__((always_inline)) inline int RecordReader::TokeniseLine(const char*& text, const char* end,
@@ -206,7 +230,8 @@ __attribute__((always_inline)) inline int RecordReader::TokeniseLine(const char*
                     if (next == slotsEnd) {
                         // Values past the last slot are read over and not kept.
                         text = p + at + 1;
-                        int ending = SkipToLineEnd(text, end, false, false);
+                        bool inKey = false;
+                        int ending = SkipToLineEnd(text, end, inKey, false);
                         return ending != 0 ? ending : KeptIfFits(MaxRecordValues, to + at, lineEnd);
                     }
                     *next++ = to + at + 1;
@@ -218,11 +243,12 @@ __attribute__((always_inline)) inline int RecordReader::TokeniseLine(const char*
             size_t at = LowestBit(stop);
             char byte = block[at];
             if (IsLineEnd(byte)) {
-                if (at >= static_cast<size_t>(end - p)) return -1;
-                if (quoting) return -2;
+                if (at >= static_cast<size_t>(end - p)) return Skipped(SkipReason::NoLineEnd);
                 // The LF of a CR LF pair would only end an empty line.
                 text = p + at + 1 + (byte == '\r' && at + 1 < static_cast<size_t>(end - p) && p[at + 1] == '\n');
-                if (next == values) return 0;
+                // A quote never runs on into the next line.
+                if (quoting) return Skipped(SkipReason::UnterminatedQuote);
+                if (next == values) return Skipped(SkipReason::NoEquals);
                 to[at] = '\0';
                 return KeptIfFits(static_cast<int>(next - values), to + at, lineEnd);
             }
@@ -246,20 +272,32 @@ __attribute__((always_inline)) inline int RecordReader::TokeniseLine(const char*
     }
     // Too long for the line buffer: skipped whole.
     text = p;
-    return SkipToLineEnd(text, end, next == values, quoting);
+    bool inKey = next == values;
+    int ending = SkipToLineEnd(text, end, inKey, quoting);
+    return ending != 0 ? ending : Skipped(inKey ? SkipReason::NoEquals : SkipReason::TooLong);
 }
 
-bool IsRecordOf(const char* key, int count, const char* keyword, int needed)
+namespace {
+
+// A keyword is ASCII, so a key byte matches it as itself or, for a letter, as
+// its capital; a byte of a double-byte character matches nothing.
+bool IsKeyword(const char* key, const char* keyword)
 {
-    if (count < needed) return false;
-    // A keyword is ASCII, so a key byte matches it as itself or, for a letter,
-    // as its capital; a byte of a double-byte character matches nothing.
     for (;; ++key, ++keyword) {
         char k = *key;
         char w = *keyword;
         if (k != w && !(w >= 'a' && w <= 'z' && k == w - ('a' - 'A'))) return false;
         if (w == '\0') return true;
     }
+}
+
+} // namespace
+
+bool RecordMatch::Is(const char* keyword, int needed)
+{
+    if (!IsKeyword(Key, keyword)) return false;
+    KeywordSeen = true;
+    return Count >= needed;
 }
 
 int32_t ReadNumber(const char* text)

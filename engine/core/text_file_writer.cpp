@@ -1,6 +1,7 @@
 #include "engine/core/text_file_writer.h"
 
 #include "engine/core/file_replace.h"
+#include "engine/core/last_file_read.h"
 #include "engine/core/record_reader.h"
 
 #include <cstdarg>
@@ -19,10 +20,11 @@ void TextFileWriter::WriteLine(const char* format, ...)
     Content.append("\r\n");
 }
 
-int TextFileWriter::Commit(const char* path) const
+int TextFileWriter::Commit(const char* path, LastFileRead* lastRead) const
 {
     if (path == nullptr || *path == '\0') return -1;
     // A file the reader would refuse must not take the place of one it reads.
     if (Content.size() > static_cast<size_t>(RecordReader::MaxFileBytes)) return -1;
+    if (lastRead != nullptr && lastRead->BeforeSave(path) != 0) return -1;
     return ReplaceFileContent(path, Content);
 }

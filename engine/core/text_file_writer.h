@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+class LastFileRead;
+
 // Writes a settings or panel file so that a failure never costs the old one:
 // lines are collected, written to a temporary file beside the target, and the
 // target is replaced only when every byte reached the disk.
@@ -15,8 +17,9 @@ public:
 #endif
         ;
     // 0 when the file now holds exactly the lines written, -1 when it is unchanged:
-    // also when the lines come to more than the reader accepts.
-    int Commit(const char* path) const;
+    // also when the lines come to more than the reader accepts, or when the copy
+    // of the file that lastRead says is due cannot be made.
+    int Commit(const char* path, LastFileRead* lastRead = nullptr) const;
     // The lines written so far, as Commit would store them.
     const std::string& Text() const { return Content; }
 

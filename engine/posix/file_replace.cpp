@@ -64,3 +64,20 @@ int ReplaceFileContent(const char* path, const std::string& bytes)
     unlink(temporary.c_str());
     return -1;
 }
+
+CopyResult CopyFileOver(const char* from, const char* to)
+{
+    int file = open(from, O_RDONLY | O_CLOEXEC);
+    if (file < 0) return errno == ENOENT ? CopyResult::NoSource : CopyResult::Failed;
+    std::string bytes;
+    char chunk[1 << 16];
+    ssize_t got;
+    while ((got = read(file, chunk, sizeof chunk)) != 0) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) break;
+        bytes.append(chunk, static_cast<size_t>(got));
+    }
+    close(file);
+    // The copy too goes in whole or not at all.
+    return got == 0 && ReplaceFileContent(to, bytes) == 0 ? CopyResult::Copied : CopyResult::Failed;
+}

@@ -67,3 +67,10 @@ int ReplaceFileContent(const char* path, const std::string& bytes)
     if (attributes == INVALID_FILE_ATTRIBUTES || Exists(target)) DeleteFileA(temporary.c_str());
     return -1;
 }
+
+CopyResult CopyFileOver(const char* from, const char* to)
+{
+    if (CopyFileA(from, to, FALSE)) return CopyResult::Copied;
+    DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? CopyResult::NoSource : CopyResult::Failed;
+}

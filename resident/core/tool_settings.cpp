@@ -24,77 +24,99 @@ int ToolSettings::ReadConfFile(const char* fileName)
 {
     ClearConf();
     RecordReader reader;
-    return ReadRecords(reader, reader.OpenFile(fileName), &ToolSettings::ApplyConfRecord);
+    return ReadRecords(reader, reader.OpenFile(fileName), &ToolSettings::ApplyConfRecord, fileName, ConfRead);
 }
 
 int ToolSettings::ReadConfText(const char* text, size_t size)
 {
     ClearConf();
     RecordReader reader;
-    return ReadRecords(reader, reader.OpenText(text, size), &ToolSettings::ApplyConfRecord);
+    return ReadRecords(reader, reader.OpenText(text, size), &ToolSettings::ApplyConfRecord, nullptr, ConfRead);
 }
 
 int ToolSettings::ReadToolFile(const char* fileName)
 {
     RecordReader reader;
-    return ReadRecords(reader, reader.OpenFile(fileName), &ToolSettings::ApplyToolRecord);
+    return ReadRecords(reader, reader.OpenFile(fileName), &ToolSettings::ApplyToolRecord, fileName, ToolRead);
 }
 
 int ToolSettings::ReadToolText(const char* text, size_t size)
 {
     RecordReader reader;
-    return ReadRecords(reader, reader.OpenText(text, size), &ToolSettings::ApplyToolRecord);
+    return ReadRecords(reader, reader.OpenText(text, size), &ToolSettings::ApplyToolRecord, nullptr, ToolRead);
 }
 
-int ToolSettings::ReadRecords(RecordReader& reader, int opened, RecordHandler apply)
+int ToolSettings::ReadRecords(RecordReader& reader, int opened, RecordHandler apply, const char* path,
+                              LastFileRead& file)
 {
-    if (opened != 0) return -1;
     const char* key;
     const char* values[RecordReader::MaxRecordValues];
     int count;
-    while ((count = reader.NextRecord(&key, values)) > 0) (this->*apply)(key, values, count);
-    return 0;
+    SkipReason why;
+    while (opened == 0 && (count = reader.NextRecord(&key, values)) > 0) {
+        if (!(this->*apply)(key, values, count, &why)) reader.SkipRecord(why);
+    }
+    file.Take(path, reader.LastReport());
+    return opened == 0 ? 0 : -1;
 }
 
-void ToolSettings::ApplyConfRecord(const char* key, const char* const* v, int count)
+bool ToolSettings::ApplyConfRecord(const char* key, const char* const* v, int count, SkipReason* why)
 {
-    if (IsRecordOf(key, count, "tabkey", 2)) {
+    RecordMatch record(key, count);
+    if (record.Is("tabkey", 2)) {
         int32_t index = ReadNumber(v[0]);
-        if (index >= 0 && index < TabletKeyCount) TabletKeys[index] = ReadNumber(v[1]);
-    } else if (IsRecordOf(key, count, "panel", 5)) {
+        if (index < 0 || index >= TabletKeyCount) {
+            *why = SkipReason::NumberOutOfRange;
+            return false;
+        }
+        TabletKeys[index] = ReadNumber(v[1]);
+    } else if (record.Is("panel", 5)) {
         AddEntry(v[0], v[1], ReadNumber(v[2]), ReadNumber(v[3]), ReadNumber(v[4]));
-    } else if (IsRecordOf(key, count, "click", 1)) {
+    } else if (record.Is("click", 1)) {
         SetClickSound(v[0]);
-    } else if (IsRecordOf(key, count, "cleartype", 2)) {
+    } else if (record.Is("cleartype", 2)) {
         int32_t mode = ReadNumber(v[0]);
         ClearTypeMode = (mode >= CtNone && mode <= CtReverse) ? mode : CtNone;
         ClearTypeRegistry = ReadNumber(v[1]);
-    } else if (IsRecordOf(key, count, "keydev", 3)) {
+    } else if (record.Is("keydev", 3)) {
         KeyDevEnable = ReadNumber(v[0]);
         KeyDevBit = ReadNumber(v[1]);
         KeyDevOnOff = ReadNumber(v[2]);
+    } else {
+        *why = record.Miss();
+        return false;
     }
+    return true;
 }
 
-void ToolSettings::ApplyToolRecord(const char* key, const char* const* v, int count)
+bool ToolSettings::ApplyToolRecord(const char* key, const char* const* v, int count, SkipReason* why)
 {
-    if (IsRecordOf(key, count, "sharepos1", 2)) {
+    RecordMatch record(key, count);
+    if (record.Is("sharepos1", 2)) {
         SharedPos[0] = SettingsPoint{ReadNumber(v[0]), ReadNumber(v[1])};
-    } else if (IsRecordOf(key, count, "sharepos2", 2)) {
+    } else if (record.Is("sharepos2", 2)) {
         SharedPos[1] = SettingsPoint{ReadNumber(v[0]), ReadNumber(v[1])};
-    } else if (IsRecordOf(key, count, "alpha", 1)) {
+    } else if (record.Is("alpha", 1)) {
         Alpha = ReadNumber(v[0]);
-    } else if (IsRecordOf(key, count, "config", 2)) {
+    } else if (record.Is("config", 2)) {
         int32_t index = ReadNumber(v[0]);
-        if (index == 0 || index == 1) Config[index] = static_cast<uint32_t>(ReadNumber(v[1]));
+        if (index != 0 && index != 1) {
+            *why = SkipReason::NumberOutOfRange;
+            return false;
+        }
+        Config[index] = static_cast<uint32_t>(ReadNumber(v[1]));
+    } else {
+        *why = record.Miss();
+        return false;
     }
+    return true;
 }
 
 int ToolSettings::WriteConfFile(const char* fileName) const
 {
     TextFileWriter file;
     WriteConf(file);
-    return file.Commit(fileName);
+    return file.Commit(fileName, &ConfRead);
 }
 
 std::string ToolSettings::ConfText() const
@@ -108,7 +130,7 @@ int ToolSettings::WriteToolFile(const char* fileName) const
 {
     TextFileWriter file;
     WriteTool(file);
-    return file.Commit(fileName);
+    return file.Commit(fileName, &ToolRead);
 }
 
 std::string ToolSettings::ToolText() const

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/key_code_table.h"
+#include "engine/core/last_file_read.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -56,7 +57,12 @@ public:
     // The same from a file's bytes held in memory.
     int ReadConfText(const char* text, size_t size);
     int ReadToolText(const char* text, size_t size);
-    // Both leave the old file in place and give -1 when it cannot be fully written.
+    // What the last read of each file passed over.
+    const ReadReport& ConfReadReport() const { return ConfRead.Report(); }
+    const ReadReport& ToolReadReport() const { return ToolRead.Report(); }
+    // Both leave the old file in place and give -1 when it cannot be fully
+    // written. The first save over a file whose last read passed over lines
+    // first keeps it as <name>.bak, and fails when it cannot.
     int WriteConfFile(const char* fileName) const;
     int WriteToolFile(const char* fileName) const;
     // What the two writers store, as text in memory.
@@ -92,13 +98,20 @@ public:
     int32_t ActiveSetting = 0;  // never saved: every run starts in setting 1
 
 private:
-    using RecordHandler = void (ToolSettings::*)(const char* key, const char* const* values, int count);
+    // False when the record is passed over, with why.
+    using RecordHandler = bool (ToolSettings::*)(const char* key, const char* const* values, int count,
+                                                 SkipReason* why);
     void ClearConf();
-    // -1 when the reader could not be opened (opened is OpenFile's or OpenText's result).
-    int ReadRecords(RecordReader& reader, int opened, RecordHandler apply);
+    // -1 when the reader could not be opened (opened is OpenFile's or OpenText's
+    // result). What was read is noted in file: path is the file's, nullptr for a text.
+    int ReadRecords(RecordReader& reader, int opened, RecordHandler apply, const char* path, LastFileRead& file);
     void WriteConf(TextFileWriter& file) const;
     void WriteTool(TextFileWriter& file) const;
-    void ApplyConfRecord(const char* key, const char* const* values, int count);
-    void ApplyToolRecord(const char* key, const char* const* values, int count);
+    bool ApplyConfRecord(const char* key, const char* const* values, int count, SkipReason* why);
+    bool ApplyToolRecord(const char* key, const char* const* values, int count, SkipReason* why);
     bool IsEntryIndex(int index) const;
+
+    // A save changes only what is known of the file, so a const save may update it.
+    mutable LastFileRead ConfRead;
+    mutable LastFileRead ToolRead;
 };
