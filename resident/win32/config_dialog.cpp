@@ -1,6 +1,6 @@
 #include "resident/win32/config_dialog.h"
 
-#include "resident/core/config_dialog_ids.h"
+#include "resident/core/resource_ids.h"
 #include "engine/core/decimal_text.h"
 #include "resident/core/editor_launch.h"
 #include "resident/win32/entry_dialog.h"

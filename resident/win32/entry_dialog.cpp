@@ -1,7 +1,7 @@
 #include "resident/win32/entry_dialog.h"
 
 #include "resident/core/application_choices.h"
-#include "resident/core/config_dialog_ids.h"
+#include "resident/core/resource_ids.h"
 #include "engine/win32/exe_name.h"
 #include "resident/win32/dialog_item_text.h"
 #include "engine/win32/file_dialog.h"
