@@ -3,6 +3,7 @@
 #include "engine/core/messages.h"
 #include "resident/core/resource_ids.h"
 #include "tests/fake_dialog_controls.h"
+#include "tests/fake_file_choice.h"
 #include "tests/fake_resident_platform.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +27,7 @@ public:
     }
     FileChoice ChooseFile(const FileDialogRequest& request, std::string* path) override
     {
-        Requests.push_back(request);
-        *path = ChosenFile;
-        return FileAnswer;
+        return Files.Choose(request, path);
     }
     void StartEditor(const std::string& panelPath) override { Editors.push_back(panelPath); }
 
@@ -36,9 +35,7 @@ public:
     std::function<void()> EntryUser;
     std::vector<KeyInputVariant> KeyInputs;
     int KeyAnswer = -1;
-    std::vector<FileDialogRequest> Requests;
-    std::string ChosenFile;
-    FileChoice FileAnswer = FileCancelled;
+    FakeFileChoice Files;
     std::vector<std::string> Editors;
 };
 
@@ -405,24 +402,18 @@ TEST_F(ConfigDialogTest, OkStoresTheTypedBoxesAsFarAsTheyAreRead)
 TEST_F(ConfigDialogTest, SoundFileIsPickedFromTheBoxAndACancelKeepsIt)
 {
     Logic.Fill(Dialog, List);
-    Host.FileAnswer = FileChosen;
-    Host.ChosenFile = "C:\\Windows\\Media\\ding.wav";
+    Host.Files.Answer = FileChosen;
+    Host.Files.Chosen = "C:\\Windows\\Media\\ding.wav";
     EXPECT_TRUE(Logic.Clicked(Dialog, List, IDC_CLICK_SOUND_PICK));
-    ASSERT_EQ(Host.Requests.size(), 1u);
-    const FileDialogRequest& asked = Host.Requests[0];
-    EXPECT_FALSE(asked.Save);
-    EXPECT_STREQ(asked.Title, "サウンドファイルの指定");
-    EXPECT_STREQ(asked.FilterName, "WAVEファイル(*.wav)");
-    EXPECT_STREQ(asked.FilterPattern, "*.wav");
-    EXPECT_STREQ(asked.DefaultExtension, "wav");
-    EXPECT_EQ(asked.InitialFolder, nullptr);
-    EXPECT_EQ(asked.InitialFile, "C:\\snd\\tap.wav");
+    ASSERT_EQ(Host.Files.Requests.size(), 1u);
+    ExpectFileRequest(Host.Files.Requests[0], {false, "サウンドファイルの指定", "WAVEファイル(*.wav)", "*.wav", "wav", nullptr,
+                                               "C:\\snd\\tap.wav"});
     EXPECT_EQ(Dialog.Texts[IDC_CLICK_SOUND], "C:\\Windows\\Media\\ding.wav");
     EXPECT_EQ(Settings.ClickSound, "C:\\snd\\tap.wav");  // taken at OK only
 
     for (FileChoice answer : {FileCancelled, FileTooLong}) {
-        Host.FileAnswer = answer;
-        Host.ChosenFile = "C:\\other.wav";
+        Host.Files.Answer = answer;
+        Host.Files.Chosen = "C:\\other.wav";
         Logic.Clicked(Dialog, List, IDC_CLICK_SOUND_PICK);
         EXPECT_EQ(Dialog.Texts[IDC_CLICK_SOUND], "C:\\Windows\\Media\\ding.wav");
     }
@@ -435,7 +426,7 @@ TEST_F(ConfigDialogTest, OkCancelAndOtherControlsAreNotItsButtons)
         EXPECT_FALSE(Logic.Clicked(Dialog, List, id)) << id;
     EXPECT_TRUE(Host.EntryDialogs.empty());
     EXPECT_TRUE(Host.KeyInputs.empty());
-    EXPECT_TRUE(Host.Requests.empty());
+    EXPECT_TRUE(Host.Files.Requests.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "resident/core/resource_ids.h"
 #include "tests/fake_dialog_controls.h"
+#include "tests/fake_file_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,11 @@ class FakeEntryHost : public EntryDialogHost {
 public:
     FileChoice ChooseFile(const FileDialogRequest& request, std::string* path) override
     {
-        Requests.push_back(request);
-        *path = ChosenFile;
-        return FileAnswer;
+        return Files.Choose(request, path);
     }
     void ShowMessage(const char* text) override { Messages.push_back(text); }
 
-    std::vector<FileDialogRequest> Requests;
-    std::string ChosenFile;
-    FileChoice FileAnswer = FileCancelled;
+    FakeFileChoice Files;
     std::vector<std::string> Messages;
 };
 
@@ -155,27 +152,21 @@ TEST_F(EntryDialogTest, PanelFileIsTakenOnlyFromThePanelFolder)
         FakeEntryHost host;
         EntryDialog entry(Settings, ProgramFolder, -1, host);
         Dialog.SetText(IDC_ENTRY_PANEL_FILE, "old.pnl");
-        host.FileAnswer = c.Answer;
-        host.ChosenFile = c.Chosen;
+        host.Files.Answer = c.Answer;
+        host.Files.Chosen = c.Chosen;
         entry.PickPanelFile(Dialog);
         SCOPED_TRACE(c.Chosen);
         EXPECT_EQ(Dialog.Texts[IDC_ENTRY_PANEL_FILE], c.Box);
         EXPECT_EQ(host.Messages, c.Refused ? std::vector<std::string>{"パネルファイルはpanelフォルダに入れる必要があります"}
                                            : std::vector<std::string>{});
-        ASSERT_EQ(host.Requests.size(), 1u);
-        const FileDialogRequest& asked = host.Requests[0];
-        EXPECT_FALSE(asked.Save);
-        EXPECT_STREQ(asked.Title, "パネルファイルの指定");
-        EXPECT_STREQ(asked.FilterName, "パネル(*.pnl)");
-        EXPECT_STREQ(asked.FilterPattern, "*.pnl");
-        EXPECT_STREQ(asked.DefaultExtension, "pnl");
-        EXPECT_STREQ(asked.InitialFolder, "panel");
-        EXPECT_EQ(asked.InitialFile, "C:\\QB\\panel\\old.pnl");
+        ASSERT_EQ(host.Files.Requests.size(), 1u);
+        ExpectFileRequest(host.Files.Requests[0], {false, "パネルファイルの指定", "パネル(*.pnl)", "*.pnl", "pnl", "panel",
+                                                   "C:\\QB\\panel\\old.pnl"});
     }
     Dialog.SetText(IDC_ENTRY_PANEL_FILE, "");
     EntryDialog empty(Settings, ProgramFolder, -1, Host);
     empty.PickPanelFile(Dialog);
-    EXPECT_EQ(Host.Requests.back().InitialFile, "");
+    EXPECT_EQ(Host.Files.Requests.back().InitialFile, "");
 }
 
 }  // namespace
