@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/dialog_controls.h"
+#include "engine/core/list_control.h"
 
 #include <functional>
 #include <map>
@@ -19,13 +20,36 @@ public:
     }
     bool Checked(int id) override { return Checks[id]; }
     void SetChecked(int id, bool checked) override { Checks[id] = checked; }
+    void CheckRadioButton(int first, int last, int checked) override
+    {
+        for (int id = first; id <= last; ++id) Checks[id] = id == checked;
+    }
     void SetEnabled(int id, bool enabled) override { Enabled[id] = enabled; }
     void SetCaption(const char* text) override { Captions.push_back(text); }
+    void AddListItem(int id, const char* text) override { ListItems[id].push_back(text); }
+    void Post(unsigned message) override { Posted.push_back(message); }
 
     WindowHandle Handle = reinterpret_cast<WindowHandle>(0x103);
     std::map<int, std::string> Texts;
     std::map<int, bool> Checks;
     std::map<int, bool> Enabled;
     std::vector<std::string> Captions;
+    std::map<int, std::vector<std::string>> ListItems;
+    std::vector<unsigned> Posted;
     std::function<void(int id)> OnChange;
+};
+
+// A list view as rows of texts and one selected row.
+class FakeList : public ListControl {
+public:
+    void SetRows(const std::vector<RowTexts>& rows) override
+    {
+        Rows = rows;
+        Selected = -1;
+    }
+    int FirstSelected() override { return Selected; }
+    void Select(int row) override { Selected = row; }
+
+    std::vector<RowTexts> Rows;
+    int Selected = -1;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "qbdedit/core/editor.h"
 #include "tests/fake_editor_platform.h"
+#include "tests/fake_dialog_controls.h"
 #include "tests/fake_platform.h"
 #include "engine/core/key_code_table.h"
 #include "qbdedit/core/list_editor.h"
@@ -9,21 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-// A list view as rows of texts and one selected row.
-class FakeList : public ListControl {
-public:
-    void SetRows(const std::vector<RowTexts>& rows) override
-    {
-        Rows = rows;
-        Selected = -1;
-    }
-    int FirstSelected() override { return Selected; }
-    void Select(int row) override { Selected = row; }
-
-    std::vector<RowTexts> Rows;
-    int Selected = -1;
-};
 
 // Each dialog runs the test's own steps in place of the user and answers
 // what the test says.

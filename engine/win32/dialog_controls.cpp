@@ -10,3 +10,8 @@ std::string Win32DialogControls::Text(int id)
     ::GetWindowTextA(control, text.data(), static_cast<int>(text.size()));
     return text.data();
 }
+
+void Win32DialogControls::AddListItem(int id, const char* text)
+{
+    ::SendDlgItemMessageA(Dialog, id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+}

@@ -1,6 +1,6 @@
 #include "resident/win32/key_input_dialog.h"
 
-#include "resident/core/config_dialog_ids.h"
+#include "resident/core/resource_ids.h"
 #include "engine/core/messages.h"
 
 namespace {
