@@ -1,7 +1,8 @@
-#include "resident/core/resident_tool.h"
+#include "resident/core/main_window.h"
 
 #include "tests/fake_platform.h"
 #include "tests/fake_resident_platform.h"
+#include "tests/fake_tool_hooks.h"
 #include "engine/core/messages.h"
 #include "resident/core/resource_ids.h"
 #include "tests/test_files.h"
@@ -24,6 +25,30 @@ const WindowHandle MainWnd = Window(0x5000);
 const WindowHandle Notepad = Window(10);
 const WindowHandle Shell = Window(50);  // the notification area, in front after a click on it
 
+// The main window and the parts it drives, wired as the tool wires them.
+struct ToolParts {
+    ToolParts(FakePlatform& os, FakeResidentPlatform& resident, FakeToolHooks& hooks, Panel& panel)
+        : Selection(Settings, panel, os, resident.Applications, hooks, ConfigDialog),
+          ClearType(resident.Smoothing, Settings),
+          ConfigSession(Settings, panel, Selection, ClearType, hooks, ConfigDialog),
+          Tray(os, resident.Tray, Settings), Menu(os, resident.Menu, resident.Pointer, Settings, panel, Selection),
+          Drag(os, resident.Pointer, panel, Settings),
+          Window({os, resident.Run, resident.Pointer, resident.Menu, hooks, Settings, panel, Selection, Drag, Tray, Menu,
+                  ClearType, ConfigSession, ConfigDialog})
+    {
+    }
+
+    ToolSettings Settings;
+    ConfigDialogWindow ConfigDialog;
+    PanelSelection Selection;
+    ClearTypeRefresh ClearType;
+    ConfigDialogSession ConfigSession;
+    TrayIcon Tray;
+    TrayMenu Menu;
+    PanelDrag Drag;
+    MainWindow Window;
+};
+
 // The mouse message that caused an activation request, as WM_MOUSEACTIVATE packs it.
 intptr_t ActivatedBy(unsigned mouseMessage) { return static_cast<intptr_t>(mouseMessage << 16 | 1); }
 
@@ -40,10 +65,10 @@ protected:
         std::remove("qbdconf.ini");
         std::remove("qbd.ini");
         Tool.Settings.AddEntry("notepad.exe", "p.pnl", OrientBoth, PosUnset, PosUnset);
-        Resident.Owners = {{Notepad, {100, 1000}}};
-        Resident.ExeNames = {{1000, "notepad.exe"}};
-        Resident.OwnThread = 1;
-        Resident.WindowRect = Rect{10, 20, 110, 70};
+        Resident.Applications.Owners = {{Notepad, {100, 1000}}};
+        Resident.Applications.ExeNames = {{1000, "notepad.exe"}};
+        Resident.Applications.OwnThread = 1;
+        Resident.Pointer.WindowRect = Rect{10, 20, 110, 70};
         ThePanel.Width = 0;
         ThePanel.InputEnabled = 1;
         Tool.Menu.Load(nullptr);
@@ -63,8 +88,8 @@ protected:
     void Timer() { Send(WmTimer, ForegroundTimer); }
     void Cursor(int32_t x, int32_t y)
     {
-        Resident.CursorX = x;
-        Resident.CursorY = y;
+        Resident.Pointer.CursorX = x;
+        Resident.Pointer.CursorY = y;
     }
     // A left press at screen x, y as the main window sees it: the activation
     // request, then the press itself unless it was eaten.
@@ -96,8 +121,7 @@ protected:
     FakeResidentPlatform Resident;
     FakeToolHooks Hooks;
     Panel ThePanel{Os};
-    KeyCodeTable KeyCodes;
-    ResidentTool Tool{Os, Resident, Hooks, ThePanel, KeyCodes};
+    ToolParts Tool{Os, Resident, Hooks, ThePanel};
 };
 
 TEST_F(MainWindowTest, CreationAddsTheTrayIconHooksAndTimerAndDestructionUndoesThem)
@@ -105,36 +129,42 @@ TEST_F(MainWindowTest, CreationAddsTheTrayIconHooksAndTimerAndDestructionUndoesT
     FakePlatform os;
     FakeResidentPlatform resident;
     FakeToolHooks hooks;
-    std::vector<std::string> log;
+    CallLog log;
     resident.Log = hooks.Log = &log;
-    resident.OwnThread = 7;
+    resident.Applications.OwnThread = 7;
     Panel panel{os};
-    ResidentTool tool{os, resident, hooks, panel, KeyCodes};
+    ToolParts tool{os, resident, hooks, panel};
     tool.Settings.KeyDevEnable = 1;
     tool.Settings.KeyDevBit = 2;
     tool.Settings.KeyDevOnOff = 0;
     tool.Settings.ClearTypeMode = CtReverse;
     os.SetPhysicalKey(VkLShift, true);
     tool.Window.OnMessage(MainWnd, WmCreate, 0, 0);
-    EXPECT_EQ(log, (std::vector<std::string>{"AddTrayIcon 0 1035 0 QBD 0.15", "ChangeTrayIcon 0 1", "SetHook",
-                                             "SetKeyDevMask 64 0"}));
-    EXPECT_EQ(tool.Selection.OwnThread, 7u);
+    EXPECT_EQ(log.Calls, (std::vector<std::string>{"AddTrayIcon 0 1035 0 QBD 0.15", "ChangeTrayIcon 0 1", "SetHook",
+                                                   "SetKeyDevMask 64 0"}));
+    EXPECT_EQ(resident.Tray.ShownIndex(TrayIconId), 1);
     EXPECT_EQ(os.Timers, (std::vector<FakePlatform::Timer>{{MainWnd, ForegroundTimer, 200}}));
-    EXPECT_EQ(resident.SmoothingSets, (std::vector<FakeResidentPlatform::SmoothingSet>{{SmoothingBgr, true}}));
+    EXPECT_EQ(resident.Smoothing.SmoothingSets, (std::vector<FakeFontSmoothing::SmoothingSet>{{SmoothingBgr, true}}));
 
-    tool.Selection.AttachedThread = 100;
-    log.clear();
+    // The input of the window's own thread is attached by the timer step.
+    resident.Applications.Owners = {{Notepad, {100, 1000}}};
+    os.Foreground = Notepad;
+    tool.Window.OnMessage(MainWnd, WmTimer, ForegroundTimer, 0);
+    ASSERT_EQ(resident.Applications.AttachedTo(7), (std::set<uint32_t>{100}));
+    log.Calls.clear();
     tool.Window.OnMessage(MainWnd, WmDestroy, 0, 0);
-    EXPECT_EQ(log, (std::vector<std::string>{"FreeHook", "DeleteTrayIcon 0", "PostQuitMessage 0"}));
-    EXPECT_EQ(resident.Attachments, (std::vector<FakeResidentPlatform::Attachment>{{7, 100, false}}));
+    EXPECT_EQ(log.Calls, (std::vector<std::string>{"FreeHook", "DeleteTrayIcon 0", "PostQuitMessage 0"}));
+    EXPECT_EQ(resident.Applications.Attachments.back(), (FakeForegroundApplications::Attachment{7, 100, false}));
+    EXPECT_TRUE(resident.Applications.Attached.empty());
     EXPECT_EQ(tool.Selection.AttachedThread, 0u);
+    EXPECT_EQ(resident.Tray.ShownIndex(TrayIconId), -1);
 
     // Hooks that could not be installed are not freed.
     hooks.HookResult = 0;
     tool.Window.OnMessage(MainWnd, WmCreate, 0, 0);
-    log.clear();
+    log.Calls.clear();
     tool.Window.OnMessage(MainWnd, WmDestroy, 0, 0);
-    EXPECT_EQ(CountOf(log, "FreeHook"), 0);
+    EXPECT_EQ(CountOf(log.Calls, "FreeHook"), 0);
 }
 
 TEST_F(MainWindowTest, ResultsOfTheMessageTable)
@@ -243,7 +273,7 @@ TEST_F(MainWindowTest, PressBesideTheButtonsIsDeliveredSilently)
     EXPECT_EQ(Hooks.Calls, (std::vector<std::string>{"SetCap"}));
     // Where the window cannot be placed, the press is not taken as a button.
     Release();
-    Resident.WindowRectReadable = false;
+    Resident.Pointer.WindowRectReadable = false;
     EXPECT_EQ(PressAt(15, 25), 3);
     EXPECT_EQ(ThePanel.PressedIndex, -1);
 }
@@ -263,12 +293,12 @@ TEST_F(MainWindowTest, DragMovesThePanelInThrottledStepsAndStoresWhereItEnds)
     EXPECT_EQ(ThePanel.X, 41);
     EXPECT_EQ(ThePanel.Y, 31);
     // A step while the window's place or the cursor cannot be read moves nothing.
-    Resident.WindowRectReadable = false;
+    Resident.Pointer.WindowRectReadable = false;
     MoveAt(1200, 150, 90);
-    Resident.WindowRectReadable = true;
-    Resident.CursorReadable = false;
+    Resident.Pointer.WindowRectReadable = true;
+    Resident.Pointer.CursorReadable = false;
     MoveAt(1300, 150, 90);
-    Resident.CursorReadable = true;
+    Resident.Pointer.CursorReadable = true;
     EXPECT_EQ(ThePanel.X, 41);
     Release();
     EXPECT_FALSE(Tool.Drag.Dragging);
@@ -304,10 +334,10 @@ TEST_F(MainWindowTest, NoDragWhenFixedOrOnAButtonAndNoneStoredWhenBrokenOff)
     EXPECT_FALSE(Tool.Drag.Dragging);
     Tool.Settings.ActiveSetting = 0;
     // Nor where the cursor cannot be read: the anchor would be anywhere.
-    Resident.CursorReadable = false;
+    Resident.Pointer.CursorReadable = false;
     PressAt(100, 60);
     EXPECT_FALSE(Tool.Drag.Dragging);
-    Resident.CursorReadable = true;
+    Resident.Pointer.CursorReadable = true;
     // Setting 2's flag does not hold setting 1's panel.
     PressAt(15, 25);  // a button: its press is not a drag
     Send(WmLButtonDown);
@@ -372,7 +402,7 @@ TEST_F(MainWindowTest, TrayLeftClickStoresThePositionSwitchesTheSettingAndShowsB
     Send(MSG_TRAY, TrayIconId, WmLButtonUp);
     EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"ChangeTrayIcon 0 8", "SetForegroundWindow 10"}));
     // While the configuration dialog is open the tray does nothing.
-    Tool.ConfigDialogWnd = Window(99);
+    Tool.ConfigDialog.Opened(Window(99));
     Resident.Calls.clear();
     Send(MSG_TRAY, TrayIconId, WmLButtonUp);
     Send(MSG_TRAY, TrayIconId, WmRButtonUp);
@@ -409,7 +439,7 @@ TEST_F(MainWindowTest, TrayRightClickOpensTheMenuWithCheckMarksAndGivesTheForegr
         {IDM_SETTING1_FIXPOS, false},  {IDM_SETTING1_SHAREPOS, true}, {IDM_SETTING2_SHOW, false},
         {IDM_SETTING2_KEYTRANS, true}, {IDM_SETTING2_FIXPOS, true},   {IDM_SETTING2_SHAREPOS, false},
     };
-    EXPECT_EQ(Resident.Checks, checks);
+    EXPECT_EQ(Resident.Menu.Checks, checks);
     EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"SetForegroundWindow 20480", "TrackPopupMenu 900 750",
                                                         "SetForegroundWindow 10"}));
     EXPECT_EQ(Os.PostedMessages, (std::vector<FakePlatform::Posted>{{MainWnd, 0, 0, 0}}));
@@ -417,22 +447,23 @@ TEST_F(MainWindowTest, TrayRightClickOpensTheMenuWithCheckMarksAndGivesTheForegr
     Tool.Settings.Alpha = 128;
     Send(MSG_TRAY, TrayIconId, WmRButtonUp);
     for (unsigned id : {IDM_OPACITY_100, IDM_OPACITY_75, IDM_OPACITY_50, IDM_OPACITY_25}) {
-        EXPECT_FALSE(Resident.Checks[id]);
+        EXPECT_FALSE(Resident.Menu.Checks[id]);
     }
 }
 
 // The configuration dialog as the user leaves it: cancelled after emptying the table.
 class CancelledDialog : public ConfigDialogRunner {
 public:
-    explicit CancelledDialog(ResidentTool& tool) : Tool(tool) {}
+    CancelledDialog(Panel& panel, ToolSettings& settings) : ThePanel(panel), Settings(settings) {}
     int RunConfigDialog() override
     {
         ++Runs;
-        PanelShownMeanwhile = Tool.ThePanel.IsVisible();
-        Tool.Settings.ClearEntries();
+        PanelShownMeanwhile = ThePanel.IsVisible();
+        Settings.ClearEntries();
         return -1;
     }
-    ResidentTool& Tool;
+    Panel& ThePanel;
+    ToolSettings& Settings;
     int Runs = 0;
     bool PanelShownMeanwhile = true;
 };
@@ -441,8 +472,8 @@ TEST_F(MainWindowTest, PanelSettingsItemRunsTheConfigurationDialogOverAHiddenPan
 {
     Send(WmCommand, IDM_PANEL_SETTINGS);  // no dialog given: nothing happens
     EXPECT_TRUE(ThePanel.IsVisible());
-    CancelledDialog dialog(Tool);
-    Tool.ConfigDialog = &dialog;
+    CancelledDialog dialog(ThePanel, Tool.Settings);
+    Tool.ConfigSession.UseDialog(dialog);
     Send(WmCommand, IDM_PANEL_SETTINGS);
     EXPECT_EQ(dialog.Runs, 1);
     EXPECT_FALSE(dialog.PanelShownMeanwhile);
@@ -504,23 +535,23 @@ TEST_F(MainWindowTest, FlagCommandsToggleTheirSettingsBitAndApplyIt)
 TEST_F(MainWindowTest, DisplayChangeRefreshesClearTypeThenSelectsAgain)
 {
     Tool.Settings.ClearTypeMode = CtStandard;
-    Resident.Rotation = RotationUpsideDown;
+    Resident.Smoothing.Rotation = RotationUpsideDown;
     Tool.Settings.AddEntry("notepad.exe", "q.pnl", OrientPortrait, PosUnset, PosUnset);
     std::swap(Tool.Settings.Entries[0], Tool.Settings.Entries[1]);
-    Resident.ScreenWidth = 600;
-    Resident.ScreenHeight = 800;
+    Resident.Applications.ScreenWidth = 600;
+    Resident.Applications.ScreenHeight = 800;
     size_t setsAtReload = 0;
-    Hooks.Translate = [&](const KeyTransEntry*, int32_t) { setsAtReload = Resident.SmoothingSets.size(); };
+    Hooks.Translate = [&](const KeyTransEntry*, int32_t) { setsAtReload = Resident.Smoothing.SmoothingSets.size(); };
     Send(WmDisplayChange);
     EXPECT_EQ(setsAtReload, 1u);
-    EXPECT_EQ(Resident.SmoothingSets.back(), (FakeResidentPlatform::SmoothingSet{SmoothingBgr, true}));
+    EXPECT_EQ(Resident.Smoothing.SmoothingSets.back(), (FakeFontSmoothing::SmoothingSet{SmoothingBgr, true}));
     EXPECT_EQ(Tool.Selection.CurrentRow, 0);
     EXPECT_EQ(Tool.Selection.LoadedPanelFile, "q.pnl");
     // While the dialog is open the profile is left alone, and the selection with it.
-    Tool.ConfigDialogWnd = Window(99);
-    Resident.Rotation = RotationNormal;
+    Tool.ConfigDialog.Opened(Window(99));
+    Resident.Smoothing.Rotation = RotationNormal;
     Send(WmDisplayChange);
-    EXPECT_EQ(Resident.SmoothingSets.back(), (FakeResidentPlatform::SmoothingSet{SmoothingRgb, false}));
+    EXPECT_EQ(Resident.Smoothing.SmoothingSets.back(), (FakeFontSmoothing::SmoothingSet{SmoothingRgb, false}));
 }
 
 TEST_F(MainWindowTest, RightButtonUpOnThePanelStepsToTheNextRow)
@@ -549,14 +580,14 @@ TEST_F(MainWindowTest, SessionEndReleasesTogglesAndSavesBothFiles)
 
 TEST_F(MainWindowTest, ShellRestartAddsTheTrayIconAgainAsItWas)
 {
-    Tool.Window.TaskbarCreated = Resident.TaskbarCreated;
+    Tool.Window.ListenForShellRestart(Resident.Run.TaskbarCreated);
     Tool.Settings.ActiveSetting = 1;
     Timer();
     Resident.Calls.clear();
-    EXPECT_EQ(Send(Resident.TaskbarCreated), 0);
+    EXPECT_EQ(Send(Resident.Run.TaskbarCreated), 0);
     EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"AddTrayIcon 0 1035 0 QBD 0.15", "ChangeTrayIcon 0 8"}));
     // Before the message is registered no message stands for it.
-    Tool.Window.TaskbarCreated = 0;
+    Tool.Window.ListenForShellRestart(0);
     Resident.Calls.clear();
     Send(0);
     EXPECT_TRUE(Resident.Calls.empty());

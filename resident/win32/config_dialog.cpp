@@ -149,7 +149,7 @@ INT_PTR OnInitDialog(HWND dialog, ConfigState* state)
     SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
     const ConfigDialogContext& context = *state->Context;
     const ToolSettings& settings = context.Settings;
-    context.ConfigDialogWnd = dialog;
+    context.DialogWindow.Opened(dialog);
     HWND list = EntryList(dialog);
     SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     InsertColumn(list, 0, "アプリ", 70);
@@ -336,7 +336,7 @@ INT_PTR CALLBACK ConfigDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_COMMAND: return OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
     case WM_NOTIFY: return OnNotify(dialog, reinterpret_cast<const NMHDR*>(lParam));
     case MSG_REREAD_FIELDS: ReadTabletKeys(dialog); return TRUE;
-    case WM_DESTROY: StateOf(dialog)->Context->ConfigDialogWnd = nullptr; return FALSE;
+    case WM_DESTROY: StateOf(dialog)->Context->DialogWindow.Closed(); return FALSE;
     }
     return FALSE;
 }
