@@ -284,6 +284,7 @@ TEST_F(MainWindowTest, DragMovesThePanelInThrottledStepsAndStoresWhereItEnds)
     EXPECT_EQ(PressAt(100, 60), 3);
     ASSERT_TRUE(Tool.Drag.Dragging);
     EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"SetCapture"}));
+    EXPECT_EQ(Resident.Pointer.Capture, MainWnd);
     MoveAt(1051, 110, 65);
     EXPECT_EQ(ThePanel.X, 20);
     EXPECT_EQ(ThePanel.Y, 25);
@@ -303,6 +304,7 @@ TEST_F(MainWindowTest, DragMovesThePanelInThrottledStepsAndStoresWhereItEnds)
     Release();
     EXPECT_FALSE(Tool.Drag.Dragging);
     EXPECT_EQ(Resident.Calls.back(), "ReleaseCapture");
+    EXPECT_EQ(Resident.Pointer.Capture, nullptr);
     EXPECT_EQ(Tool.Settings.Entries[0].X, 41);
     EXPECT_EQ(Tool.Settings.Entries[0].Y, 31);
     EXPECT_EQ(Tool.Settings.SharedPos[0].X, 41);
@@ -353,6 +355,7 @@ TEST_F(MainWindowTest, NoDragWhenFixedOrOnAButtonAndNoneStoredWhenBrokenOff)
         Send(deactivation.first, deactivation.second);
         EXPECT_FALSE(Tool.Drag.Dragging);
         EXPECT_EQ(Resident.Calls.back(), "ReleaseCapture");
+        EXPECT_EQ(Resident.Pointer.Capture, nullptr);
         EXPECT_NE(ThePanel.X, stored);
         EXPECT_EQ(Tool.Settings.Entries[0].X, stored);
     }
@@ -361,6 +364,24 @@ TEST_F(MainWindowTest, NoDragWhenFixedOrOnAButtonAndNoneStoredWhenBrokenOff)
     Send(WmActivate, 1);
     Send(WmActivateApp, 1);
     EXPECT_TRUE(Tool.Drag.Dragging);
+}
+
+// The icon shows the modifiers as they were before the step, whatever the
+// selection does after: a panel loaded, keys of a latched toggle released.
+TEST_F(MainWindowTest, TimerStepRefreshesTheTrayIconBeforeTheSelection)
+{
+    const WindowHandle paint = Window(20);
+    Tool.Settings.AddEntry("mspaint.exe", "q.pnl", OrientBoth, PosUnset, PosUnset);
+    Resident.Applications.Owners[paint] = {200, 2000};
+    Resident.Applications.ExeNames[2000] = "mspaint.exe";
+    CallLog log;
+    Resident.Log = Hooks.Log = &log;
+    Os.SetPhysicalKey(VkLShift, true);
+    Os.Foreground = paint;
+    Timer();
+    EXPECT_EQ(log.Calls, (std::vector<std::string>{"ChangeTrayIcon 0 1", "SetKeyTrans 0", "SetKeyOnOff 1"}));
+    EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), 1);
+    EXPECT_EQ(Resident.Applications.AttachedTo(1), (std::set<uint32_t>{200}));
 }
 
 // The timer runs every 200 ms for the whole run, and under Wine each read of

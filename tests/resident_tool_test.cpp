@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr unsigned WmDestroy = 0x0002;
+constexpr unsigned WmDestroy = 0x0002, WmDisplayChange = 0x007E;
 
 void* const Instance = reinterpret_cast<void*>(0x400000);
 void* const Procedure = reinterpret_cast<void*>(0x401000);
@@ -149,6 +149,32 @@ TEST_F(ResidentToolTest, RunStartsInOrderAndSavesBothFilesAfterTheLoop)
     EXPECT_NE(ReadTestFile("qbdconf.ini").find("panel=\"notepad.exe\",\"p.pnl\",0,40,50\r\n"), std::string::npos);
     std::vector<std::string> ending(Log.Calls.end() - 3, Log.Calls.end());
     EXPECT_EQ(ending, (std::vector<std::string>{"PostQuitMessage 0", "DestroyMenu", "TimeEndPeriod 1"}));
+}
+
+// The configuration dialog records its window where the tool gives it; while
+// it is there the tray and a new application in front change nothing.
+TEST_F(ResidentToolTest, DialogWindowRecordedForTheDialogMakesTrayAndSelectionInert)
+{
+    WindowHandle window = Os.NextWindow;
+    const WindowHandle dialog = reinterpret_cast<WindowHandle>(99);
+    Resident.Run.MessageLoop = [&] {
+        Resident.Applications.Owners = {{reinterpret_cast<WindowHandle>(10), {100, 1000}}};
+        Resident.Applications.ExeNames = {{1000, "notepad.exe"}};
+        Os.Foreground = reinterpret_cast<WindowHandle>(10);
+        Tool.ForConfigDialog().Window.Opened(dialog);
+        Dispatch(window, WmTimer, ForegroundTimer);
+        Dispatch(window, MSG_TRAY, 0, WmLButtonUp);
+        EXPECT_FALSE(ThePanel.IsVisible());
+        EXPECT_EQ(Tool.ForConfigDialog().Settings.ActiveSetting, 0);
+        // Closed, the next selection brings the application's panel.
+        Tool.ForConfigDialog().Window.Closed();
+        Dispatch(window, WmDisplayChange);
+        EXPECT_TRUE(ThePanel.IsVisible());
+        Dispatch(window, MSG_TRAY, 0, WmLButtonUp);
+        EXPECT_EQ(Tool.ForConfigDialog().Settings.ActiveSetting, 1);
+        Dispatch(window, WmDestroy);
+    };
+    EXPECT_EQ(Tool.Run(Instance, Procedure), 0);
 }
 
 } // namespace
