@@ -12,7 +12,7 @@ ConfigDialogSession::ConfigDialogSession(ToolSettings& settings, Panel& panel, P
 
 void ConfigDialogSession::OpenConfigDialog()
 {
-    if (Dialog == nullptr || DialogWindow.IsOpen()) return;
+    if (Dialog == nullptr || DialogOpen()) return;
     ThePanel.SetVisible(false, true);
     Settings.WriteConfFile(ConfFileName);
     // Cancel puts back this copy rather than re-reading the file: the write

@@ -25,6 +25,7 @@ public:
     void UseDialog(ConfigDialogRunner& dialog) { Dialog = &dialog; }
     // Nothing happens without a dialog, or while it is open.
     void OpenConfigDialog();
+    bool DialogOpen() const { return DialogWindow.IsOpen(); }
 
 private:
     ToolSettings& Settings;

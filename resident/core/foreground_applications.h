@@ -14,6 +14,7 @@ public:
 
     virtual uint32_t GetWindowThreadProcessId(WindowHandle window, uint32_t* processId) = 0;
     virtual bool AttachThreadInput(uint32_t fromThread, uint32_t toThread, bool attach) = 0;
+    // The tool's own thread, whose input is attached.
     virtual uint32_t GetCurrentThreadId() = 0;
     // The executable file name, without folder, of the process owning a
     // window; false when it cannot be found.

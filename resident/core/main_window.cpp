@@ -31,11 +31,12 @@ unsigned HighWord(intptr_t value) { return static_cast<unsigned>((static_cast<ui
 
 } // namespace
 
-MainWindow::MainWindow(const Parts& parts)
-    : Os(parts.Os), Run(parts.Run), Pointer(parts.Pointer), Popup(parts.Popup), Hooks(parts.Hooks),
-      Settings(parts.Settings), ThePanel(parts.ThePanel), Selection(parts.Selection), Drag(parts.Drag),
-      Tray(parts.Tray), Menu(parts.Menu), ClearType(parts.ClearType), ConfigSession(parts.ConfigSession),
-      ConfigDialog(parts.ConfigDialog)
+MainWindow::MainWindow(Platform& platform, ProgramRun& run, PointerCapture& pointer, PopupMenu& popup,
+                       ToolHookLibrary& hooks, ToolSettings& settings, Panel& panel, PanelSelection& selection,
+                       PanelDrag& drag, TrayIcon& tray, TrayMenu& menu, ClearTypeRefresh& clearType,
+                       ConfigDialogSession& configSession)
+    : Os(platform), Run(run), Pointer(pointer), Popup(popup), Hooks(hooks), Settings(settings), ThePanel(panel),
+      Selection(selection), Drag(drag), Tray(tray), Menu(menu), ClearType(clearType), ConfigSession(configSession)
 {
 }
 
@@ -146,7 +147,7 @@ intptr_t MainWindow::OnMouseActivate(WindowHandle window, intptr_t lParam)
 void MainWindow::OnDisplayChange()
 {
     // The profile keeps the dialog's trial modes out.
-    ClearType.RefreshClearType(!ConfigDialog.IsOpen());
+    ClearType.RefreshClearType(!ConfigSession.DialogOpen());
     Selection.SelectPanel(false);
 }
 
@@ -172,7 +173,7 @@ intptr_t MainWindow::OnTray(WindowHandle window, intptr_t mouseMessage)
         return 0;
     }
     if (mouseMessage == WmRButtonUp) {
-        if (ConfigDialog.IsOpen()) return 0;
+        if (ConfigSession.DialogOpen()) return 0;
         Menu.Open(window);
         GiveForegroundBack(window);
         return 0;
@@ -182,7 +183,7 @@ intptr_t MainWindow::OnTray(WindowHandle window, intptr_t mouseMessage)
 
 void MainWindow::OnTrayLeftClick(WindowHandle window)
 {
-    if (ConfigDialog.IsOpen()) return;
+    if (ConfigSession.DialogOpen()) return;
     Selection.StorePanelPos();
     Settings.ActiveSetting = 1 - Settings.ActiveSetting;
     Tray.RefreshTrayIcon(window);

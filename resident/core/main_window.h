@@ -3,7 +3,6 @@
 #include "engine/core/platform.h"
 #include "resident/core/cleartype_refresh.h"
 #include "resident/core/config_dialog_session.h"
-#include "resident/core/config_dialog_window.h"
 #include "resident/core/hook_library.h"
 #include "resident/core/panel_drag.h"
 #include "resident/core/panel_selection.h"
@@ -26,26 +25,11 @@ constexpr unsigned ForegroundTimerPeriod = 200;
 // changes and the end of the session.
 class MainWindow {
 public:
-    // The parts the window drives, and the seams of the calls it makes itself:
-    // the quit at its end, the press on a button, the foreground given back.
-    struct Parts {
-        Platform& Os;
-        ProgramRun& Run;
-        PointerCapture& Pointer;
-        PopupMenu& Popup;
-        ToolHookLibrary& Hooks;
-        ToolSettings& Settings;
-        Panel& ThePanel;
-        PanelSelection& Selection;
-        PanelDrag& Drag;
-        TrayIcon& Tray;
-        TrayMenu& Menu;
-        ClearTypeRefresh& ClearType;
-        ConfigDialogSession& ConfigSession;
-        const ConfigDialogWindow& ConfigDialog;
-    };
-
-    explicit MainWindow(const Parts& parts);
+    // The parts the window drives, after the seams of the calls it makes
+    // itself: the quit at its end, the press on a button, the foreground given back.
+    MainWindow(Platform& platform, ProgramRun& run, PointerCapture& pointer, PopupMenu& popup, ToolHookLibrary& hooks,
+               ToolSettings& settings, Panel& panel, PanelSelection& selection, PanelDrag& drag, TrayIcon& tray,
+               TrayMenu& menu, ClearTypeRefresh& clearType, ConfigDialogSession& configSession);
 
     // The result, or -1 where the message gets default processing.
     intptr_t OnMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);
@@ -83,7 +67,6 @@ private:
     TrayMenu& Menu;
     ClearTypeRefresh& ClearType;
     ConfigDialogSession& ConfigSession;
-    const ConfigDialogWindow& ConfigDialog;
 
     int32_t HookInstalled = 0;
     unsigned TaskbarCreated = 0;  // 0: not registered, no message stands for it

@@ -6,7 +6,7 @@ PanelSelection::PanelSelection(ToolSettings& settings, Panel& panel, Platform& p
                                ForegroundApplications& applications, KeyHookLibrary& hooks,
                                const ConfigDialogWindow& configDialog)
     : Settings(settings), ThePanel(panel), Os(platform), Applications(applications), Hooks(hooks),
-      ConfigDialog(configDialog), OwnThread(applications.GetCurrentThreadId())
+      ConfigDialog(configDialog)
 {
 }
 
@@ -26,7 +26,7 @@ void PanelSelection::FollowApplication(WindowHandle foreground)
     if (thread == AttachedThread) return;
     DetachInput();
     // Once attached, the key state the tool reads is the foreground application's.
-    if (thread == 0 || !Applications.AttachThreadInput(OwnThread, thread, true)) return;
+    if (thread == 0 || !Applications.AttachThreadInput(Applications.GetCurrentThreadId(), thread, true)) return;
     AttachedThread = thread;
     std::string name = CurrentExe;
     Applications.GetExeName(foreground, &name);
@@ -38,7 +38,7 @@ void PanelSelection::FollowApplication(WindowHandle foreground)
 void PanelSelection::DetachInput()
 {
     if (AttachedThread == 0) return;
-    Applications.AttachThreadInput(OwnThread, AttachedThread, false);
+    Applications.AttachThreadInput(Applications.GetCurrentThreadId(), AttachedThread, false);
     AttachedThread = 0;
 }
 

@@ -13,7 +13,6 @@
 // translations to the hook library.
 class PanelSelection {
 public:
-    // Attaches the input of the thread it is constructed on.
     PanelSelection(ToolSettings& settings, Panel& panel, Platform& platform, ForegroundApplications& applications,
                    KeyHookLibrary& hooks, const ConfigDialogWindow& configDialog);
 
@@ -33,7 +32,7 @@ public:
     std::string CurrentExe;
     bool PanelInForce = false;
     bool ShowFlag = false;
-    uint32_t AttachedThread = 0;
+    uint32_t AttachedThread = 0;  // the application's thread the tool's input is attached to
 
 private:
     uint32_t ActiveConfig() const { return Settings.Config[Settings.ActiveSetting & 1]; }
@@ -52,6 +51,5 @@ private:
     ForegroundApplications& Applications;
     KeyHookLibrary& Hooks;
     const ConfigDialogWindow& ConfigDialog;
-    const uint32_t OwnThread;
     WindowHandle LastForeground = nullptr;
 };

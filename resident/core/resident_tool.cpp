@@ -7,8 +7,8 @@ ResidentTool::ResidentTool(Platform& platform, const ResidentPlatform& resident,
       ClearType(resident.Smoothing, Settings), ConfigSession(Settings, panel, Selection, ClearType, hooks, ConfigDialog),
       Tray(platform, resident.Tray, Settings), Menu(platform, resident.Menu, resident.Pointer, Settings, panel, Selection),
       Drag(platform, resident.Pointer, panel, Settings),
-      Window({platform, resident.Run, resident.Pointer, resident.Menu, hooks, Settings, panel, Selection, Drag, Tray,
-              Menu, ClearType, ConfigSession, ConfigDialog})
+      Window(platform, resident.Run, resident.Pointer, resident.Menu, hooks, Settings, panel, Selection, Drag, Tray, Menu,
+             ClearType, ConfigSession)
 {
 }
 
