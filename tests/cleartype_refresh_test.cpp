@@ -1,16 +1,16 @@
 #include "resident/core/cleartype_refresh.h"
 
-#include "tests/fake_resident_platform.h"
+#include "tests/fake_font_smoothing.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Set = FakeResidentPlatform::SmoothingSet;
+using Set = FakeFontSmoothing::SmoothingSet;
 
 class ClearTypeRefreshTest : public ::testing::Test {
 protected:
-    FakeResidentPlatform Os;
+    FakeFontSmoothing Os;
     ToolSettings Settings;
     ClearTypeRefresh Refresh{Os, Settings};
 };
@@ -30,7 +30,7 @@ TEST(ClearTypeRefresh, OrientationFollowsModeAndRotation)
         {-1, 2, none},
     };
     for (const auto& c : cases) {
-        FakeResidentPlatform os;
+        FakeFontSmoothing os;
         ToolSettings settings;
         settings.ClearTypeMode = c.Mode;
         os.Rotation = c.Rotation;

@@ -1,7 +1,9 @@
 #include "resident/core/config_dialog_session.h"
 
 #include "tests/fake_platform.h"
-#include "tests/fake_resident_platform.h"
+#include "tests/fake_font_smoothing.h"
+#include "tests/fake_foreground_applications.h"
+#include "tests/fake_tool_hooks.h"
 #include "tests/test_files.h"
 
 #include <functional>
@@ -23,7 +25,7 @@ public:
 
 const WindowHandle MainWindow = reinterpret_cast<WindowHandle>(1);
 const WindowHandle Notepad = reinterpret_cast<WindowHandle>(10);
-const WindowHandle DialogWindow = reinterpret_cast<WindowHandle>(99);
+const WindowHandle DialogHandle = reinterpret_cast<WindowHandle>(99);
 
 class ConfigDialogSessionTest : public ::testing::Test {
 protected:
@@ -33,8 +35,8 @@ protected:
         WriteTestFile("panel\\a.pnl", "pos=10,20\r\nsize=100,50\r\nkey=66,67,0\r\n");
         WriteTestFile("panel\\b.pnl", "pos=30,40\r\nsize=80,30\r\n");
         std::remove(ConfFileName);
-        Resident.Owners = {{Notepad, {100, 1000}}};
-        Resident.ExeNames = {{1000, "notepad.exe"}};
+        Applications.Owners = {{Notepad, {100, 1000}}};
+        Applications.ExeNames = {{1000, "notepad.exe"}};
         Os.WorkArea = Rect{0, 0, 1024, 768};
         ThePanel.Window = MainWindow;
         ThePanel.Width = 0;
@@ -46,33 +48,35 @@ protected:
         Selection.TrackForeground();
         ASSERT_TRUE(ThePanel.IsVisible());
         Hooks.Calls.clear();
+        Session.UseDialog(Dialog);
     }
 
     FakePlatform Os;
-    FakeResidentPlatform Resident;
+    FakeForegroundApplications Applications;
+    FakeFontSmoothing Smoothing;
     FakeToolHooks Hooks;
     ToolSettings Settings;
     Panel ThePanel{Os};
-    WindowHandle ConfigDialogWnd = nullptr;
-    PanelSelection Selection{Settings, ThePanel, Os, Resident, Hooks, ConfigDialogWnd};
-    ClearTypeRefresh ClearType{Resident, Settings};
+    ConfigDialogWindow DialogWindow;
+    PanelSelection Selection{Settings, ThePanel, Os, Applications, Hooks, DialogWindow};
+    ClearTypeRefresh ClearType{Smoothing, Settings};
     ScriptedDialog Dialog;
-    ConfigDialogSession Session{Settings, ThePanel, Selection, ClearType, Hooks, ConfigDialogWnd};
+    ConfigDialogSession Session{Settings, ThePanel, Selection, ClearType, Hooks, DialogWindow};
 };
 
 TEST_F(ConfigDialogSessionTest, DialogRunsOverAHiddenPanelAndTheFileOfTheStateBefore)
 {
     std::string fileDuringDialog;
     Dialog.User = [&] {
-        ConfigDialogWnd = DialogWindow;
+        DialogWindow.Opened(DialogHandle);
         EXPECT_FALSE(ThePanel.IsVisible());
         EXPECT_TRUE(Selection.LoadedPanelFile.empty());
         fileDuringDialog = ReadTestFile(ConfFileName);
         Settings.RemoveEntry(0);
-        ConfigDialogWnd = nullptr;
+        DialogWindow.Closed();
         return 1;
     };
-    Session.OpenConfigDialog(Dialog);
+    Session.OpenConfigDialog();
     EXPECT_NE(fileDuringDialog.find("notepad.exe"), std::string::npos);
     EXPECT_EQ(ReadTestFile(ConfFileName).find("notepad.exe"), std::string::npos);  // OK commits
     // Only the fallback row is left: the panel comes back with it, reloaded.
@@ -84,22 +88,22 @@ TEST_F(ConfigDialogSessionTest, DialogRunsOverAHiddenPanelAndTheFileOfTheStateBe
 TEST_F(ConfigDialogSessionTest, CancelBringsBackTableTabletKeysAndSmoothing)
 {
     Settings.ClearTypeMode = CtStandard;
-    Resident.Smoothing = SmoothingRgb;
+    Smoothing.Smoothing = SmoothingRgb;
     Dialog.User = [&] {
         Settings.ClearEntries();
         Settings.TabletKeys[2] = 65;
         Settings.KeyDevEnable = 1;
         ClearType.RefreshClearType(false);
-        Resident.Smoothing = SmoothingBgr;
+        Smoothing.Smoothing = SmoothingBgr;
         return -1;
     };
     std::string before = (Settings.WriteConfFile(ConfFileName), ReadTestFile(ConfFileName));
-    Session.OpenConfigDialog(Dialog);
+    Session.OpenConfigDialog();
     ASSERT_EQ(Settings.Entries.size(), 2u);
     EXPECT_EQ(Settings.Entries[0].X, 11);
     EXPECT_EQ(Settings.TabletKeys[2], 13);
     EXPECT_EQ(Settings.KeyDevEnable, 0);
-    EXPECT_EQ(Resident.Smoothing, SmoothingRgb);
+    EXPECT_EQ(Smoothing.Smoothing, SmoothingRgb);
     EXPECT_EQ(ReadTestFile(ConfFileName), before);
     EXPECT_EQ(Selection.LoadedPanelFile, "a.pnl");
     EXPECT_TRUE(ThePanel.IsVisible());
@@ -112,7 +116,7 @@ TEST_F(ConfigDialogSessionTest, CancelRestoresTheTableEvenWhenTheFileCouldNotBeW
         Settings.ClearEntries();
         return -1;
     };
-    Session.OpenConfigDialog(Dialog);
+    Session.OpenConfigDialog();
     EXPECT_EQ(Settings.Entries.size(), 2u);
     EXPECT_EQ(Selection.LoadedPanelFile, "a.pnl");
     RemoveTestFolder(ConfFileName);
@@ -127,7 +131,7 @@ TEST_F(ConfigDialogSessionTest, HookLibraryGetsTheNewFilterThenTheTabletKeysBefo
         Settings.TabletKeys[0] = 112;
         return 1;
     };
-    Session.OpenConfigDialog(Dialog);
+    Session.OpenConfigDialog();
     ASSERT_GE(Hooks.Calls.size(), 3u);
     EXPECT_EQ(Hooks.Calls[0], "SetKeyDevMask 16 16");
     EXPECT_EQ(Hooks.Calls[1], "SetTabKey");
@@ -143,15 +147,15 @@ TEST_F(ConfigDialogSessionTest, PanelSwitchedOffIsNotShownWhenTheDialogCloses)
     ASSERT_FALSE(ThePanel.IsVisible());
     Os.Shows.clear();
     Dialog.User = [] { return 1; };
-    Session.OpenConfigDialog(Dialog);
+    Session.OpenConfigDialog();
     EXPECT_EQ(Selection.LoadedPanelFile, "a.pnl");
     for (const FakePlatform::Shown& shown : Os.Shows) EXPECT_FALSE(shown.Show);
 }
 
 TEST_F(ConfigDialogSessionTest, NothingHappensWhileTheDialogIsOpen)
 {
-    ConfigDialogWnd = DialogWindow;
-    Session.OpenConfigDialog(Dialog);
+    DialogWindow.Opened(DialogHandle);
+    Session.OpenConfigDialog();
     EXPECT_EQ(Dialog.Runs, 0);
     EXPECT_TRUE(ThePanel.IsVisible());
     EXPECT_TRUE(Hooks.Calls.empty());

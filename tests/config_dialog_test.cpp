@@ -4,7 +4,7 @@
 #include "resident/core/resource_ids.h"
 #include "tests/fake_dialog_controls.h"
 #include "tests/fake_file_choice.h"
-#include "tests/fake_resident_platform.h"
+#include "tests/fake_font_smoothing.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +94,8 @@ protected:
 
     KeyCodeTable Keys;
     ToolSettings Settings;
-    FakeResidentPlatform Resident;
-    ClearTypeRefresh ClearType{Resident, Settings};
+    FakeFontSmoothing Smoothing;
+    ClearTypeRefresh ClearType{Smoothing, Settings};
     FakeConfigHost Host;
     ConfigDialog Logic{Settings, Keys, ClearType, Host};
     FakeDialog Dialog;
@@ -332,7 +332,7 @@ TEST_F(ConfigDialogTest, CheckBoxesAreReadWhenClickedWithWhatFollowsFromThem)
         ToolSettings saved = Settings;
         FakeDialog dialog;
         Logic.Fill(dialog, List);
-        Resident.SmoothingSets.clear();
+        Smoothing.SmoothingSets.clear();
         for (bool checked : {true, false}) {
             dialog.Checks[c.Id] = checked;
             EXPECT_TRUE(Logic.Clicked(dialog, List, c.Id));
@@ -340,7 +340,7 @@ TEST_F(ConfigDialogTest, CheckBoxesAreReadWhenClickedWithWhatFollowsFromThem)
             EXPECT_EQ(dialog.Enabled[IDC_KEYDEV_BIT], c.KeyDevFieldsApply && checked);
             EXPECT_EQ(dialog.Enabled[IDC_KEYDEV_ONOFF], c.KeyDevFieldsApply && checked);
         }
-        EXPECT_EQ(Resident.SmoothingSets.size(), 2 * c.SmoothingSets);
+        EXPECT_EQ(Smoothing.SmoothingSets.size(), 2 * c.SmoothingSets);
         Settings = saved;
     }
 }
@@ -348,7 +348,7 @@ TEST_F(ConfigDialogTest, CheckBoxesAreReadWhenClickedWithWhatFollowsFromThem)
 TEST_F(ConfigDialogTest, ClearTypeButtonsSetTheModeAndNonePutsBackTheSavedOrder)
 {
     Settings.ClearTypeMode = CtNone;
-    Resident.Smoothing = SmoothingBgr;
+    Smoothing.Smoothing = SmoothingBgr;
     ClearType.SaveSmoothing();
     Logic.Fill(Dialog, List);
     Settings.ClearTypeRegistry = 1;
@@ -366,12 +366,12 @@ TEST_F(ConfigDialogTest, ClearTypeButtonsSetTheModeAndNonePutsBackTheSavedOrder)
     for (const auto& c : cases) {
         EXPECT_TRUE(Logic.Clicked(Dialog, List, c.Id));
         EXPECT_EQ(Settings.ClearTypeMode, c.Mode) << c.Id;
-        ASSERT_FALSE(Resident.SmoothingSets.empty());
+        ASSERT_FALSE(Smoothing.SmoothingSets.empty());
         // Tried in the dialog, never stored in the profile.
-        EXPECT_EQ(Resident.SmoothingSets.back(), (FakeResidentPlatform::SmoothingSet{c.Smoothing, false})) << c.Id;
+        EXPECT_EQ(Smoothing.SmoothingSets.back(), (FakeFontSmoothing::SmoothingSet{c.Smoothing, false})) << c.Id;
         EXPECT_EQ(Dialog.Enabled[IDC_CLEARTYPE_REGISTRY], c.RegistryApplies) << c.Id;
     }
-    EXPECT_EQ(Resident.SmoothingSets.size(), 4u);
+    EXPECT_EQ(Smoothing.SmoothingSets.size(), 4u);
 }
 
 TEST_F(ConfigDialogTest, OkStoresTheTypedBoxesAsFarAsTheyAreRead)

@@ -1,7 +1,8 @@
-#include "resident/core/resident_tool.h"
+#include "resident/core/main_window.h"
 
 #include "tests/fake_platform.h"
 #include "tests/fake_resident_platform.h"
+#include "tests/fake_tool_hooks.h"
 #include "engine/core/messages.h"
 #include "resident/core/resource_ids.h"
 #include "tests/test_files.h"
@@ -27,9 +28,33 @@ const WindowHandle Shell = Window(50);  // the notification area, in front after
 // The mouse message that caused an activation request, as WM_MOUSEACTIVATE packs it.
 intptr_t ActivatedBy(unsigned mouseMessage) { return static_cast<intptr_t>(mouseMessage << 16 | 1); }
 
+// The main window and the parts it drives, wired as the tool wires them.
+class MainWindowParts : public ::testing::Test {
+protected:
+    FakePlatform Os;
+    FakeResidentPlatform Resident;
+    FakeToolHooks Hooks;
+    Panel ThePanel{Os};
+    ToolSettings Settings;
+    ConfigDialogWindow ConfigDialog;
+    PanelSelection Selection{Settings, ThePanel, Os, Resident.Applications, Hooks, ConfigDialog};
+    ClearTypeRefresh ClearType{Resident.Smoothing, Settings};
+    ConfigDialogSession ConfigSession{Settings, ThePanel, Selection, ClearType, Hooks, ConfigDialog};
+    TrayIcon Tray{Os, Resident.Tray, Settings};
+    TrayMenu Menu{Os, Resident.Menu, Resident.Pointer, Settings, ThePanel, Selection};
+    PanelDrag Drag{Os, Resident.Pointer, ThePanel, Settings};
+    MainWindow Main{Os,        Resident.Run, Resident.Pointer, Resident.Menu, Hooks,     Settings,     ThePanel,
+                    Selection, Drag,         Tray,             Menu,          ClearType, ConfigSession};
+
+    int CountOf(const std::vector<std::string>& calls, const std::string& call)
+    {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
+};
+
 // The tool with its window created and the panel of Notepad's row in force:
 // a push button (Shift+A) at 0,0 and a toggle button (B) at 50,0, the panel at 10,20.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public MainWindowParts {
 protected:
     void SetUp() override
     {
@@ -39,17 +64,17 @@ protected:
         WriteTestFile("panel\\q.pnl", "pos=30,40\r\nsize=80,30\r\n");
         std::remove("qbdconf.ini");
         std::remove("qbd.ini");
-        Tool.Settings.AddEntry("notepad.exe", "p.pnl", OrientBoth, PosUnset, PosUnset);
-        Resident.Owners = {{Notepad, {100, 1000}}};
-        Resident.ExeNames = {{1000, "notepad.exe"}};
-        Resident.OwnThread = 1;
-        Resident.WindowRect = Rect{10, 20, 110, 70};
+        Settings.AddEntry("notepad.exe", "p.pnl", OrientBoth, PosUnset, PosUnset);
+        Resident.Applications.Owners = {{Notepad, {100, 1000}}};
+        Resident.Applications.ExeNames = {{1000, "notepad.exe"}};
+        Resident.Applications.OwnThread = 1;
+        Resident.Pointer.WindowRect = Rect{10, 20, 110, 70};
         ThePanel.Width = 0;
         ThePanel.InputEnabled = 1;
-        Tool.Menu.Load(nullptr);
+        Menu.Load(nullptr);
         Send(WmCreate);
         ThePanel.Window = MainWnd;
-        Tool.Selection.ApplySetting();
+        Selection.ApplySetting();
         Os.Foreground = Notepad;
         Timer();
         Resident.Calls.clear();
@@ -58,13 +83,13 @@ protected:
 
     intptr_t Send(unsigned message, uintptr_t wParam = 0, intptr_t lParam = 0)
     {
-        return Tool.Window.OnMessage(MainWnd, message, wParam, lParam);
+        return Main.OnMessage(MainWnd, message, wParam, lParam);
     }
     void Timer() { Send(WmTimer, ForegroundTimer); }
     void Cursor(int32_t x, int32_t y)
     {
-        Resident.CursorX = x;
-        Resident.CursorY = y;
+        Resident.Pointer.CursorX = x;
+        Resident.Pointer.CursorY = y;
     }
     // A left press at screen x, y as the main window sees it: the activation
     // request, then the press itself unless it was eaten.
@@ -87,54 +112,44 @@ protected:
         Cursor(x, y);
         Send(WmMouseMove);
     }
-    int CountOf(const std::vector<std::string>& calls, const std::string& call)
-    {
-        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
-    }
-
-    FakePlatform Os;
-    FakeResidentPlatform Resident;
-    FakeToolHooks Hooks;
-    Panel ThePanel{Os};
-    KeyCodeTable KeyCodes;
-    ResidentTool Tool{Os, Resident, Hooks, ThePanel, KeyCodes};
 };
 
-TEST_F(MainWindowTest, CreationAddsTheTrayIconHooksAndTimerAndDestructionUndoesThem)
+TEST_F(MainWindowParts, CreationAddsTheTrayIconHooksAndTimerAndDestructionUndoesThem)
 {
-    FakePlatform os;
-    FakeResidentPlatform resident;
-    FakeToolHooks hooks;
-    std::vector<std::string> log;
-    resident.Log = hooks.Log = &log;
-    resident.OwnThread = 7;
-    Panel panel{os};
-    ResidentTool tool{os, resident, hooks, panel, KeyCodes};
-    tool.Settings.KeyDevEnable = 1;
-    tool.Settings.KeyDevBit = 2;
-    tool.Settings.KeyDevOnOff = 0;
-    tool.Settings.ClearTypeMode = CtReverse;
-    os.SetPhysicalKey(VkLShift, true);
-    tool.Window.OnMessage(MainWnd, WmCreate, 0, 0);
-    EXPECT_EQ(log, (std::vector<std::string>{"AddTrayIcon 0 1035 0 QBD 0.15", "ChangeTrayIcon 0 1", "SetHook",
-                                             "SetKeyDevMask 64 0"}));
-    EXPECT_EQ(tool.Selection.OwnThread, 7u);
-    EXPECT_EQ(os.Timers, (std::vector<FakePlatform::Timer>{{MainWnd, ForegroundTimer, 200}}));
-    EXPECT_EQ(resident.SmoothingSets, (std::vector<FakeResidentPlatform::SmoothingSet>{{SmoothingBgr, true}}));
+    CallLog log;
+    Resident.Log = Hooks.Log = &log;
+    Resident.Applications.OwnThread = 7;
+    Settings.KeyDevEnable = 1;
+    Settings.KeyDevBit = 2;
+    Settings.KeyDevOnOff = 0;
+    Settings.ClearTypeMode = CtReverse;
+    Os.SetPhysicalKey(VkLShift, true);
+    Main.OnMessage(MainWnd, WmCreate, 0, 0);
+    EXPECT_EQ(log.Calls, (std::vector<std::string>{"AddTrayIcon 0 1035 0 QBD 0.15", "ChangeTrayIcon 0 1", "SetHook",
+                                                   "SetKeyDevMask 64 0"}));
+    EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), 1);
+    EXPECT_EQ(Os.Timers, (std::vector<FakePlatform::Timer>{{MainWnd, ForegroundTimer, 200}}));
+    EXPECT_EQ(Resident.Smoothing.SmoothingSets, (std::vector<FakeFontSmoothing::SmoothingSet>{{SmoothingBgr, true}}));
 
-    tool.Selection.AttachedThread = 100;
-    log.clear();
-    tool.Window.OnMessage(MainWnd, WmDestroy, 0, 0);
-    EXPECT_EQ(log, (std::vector<std::string>{"FreeHook", "DeleteTrayIcon 0", "PostQuitMessage 0"}));
-    EXPECT_EQ(resident.Attachments, (std::vector<FakeResidentPlatform::Attachment>{{7, 100, false}}));
-    EXPECT_EQ(tool.Selection.AttachedThread, 0u);
+    // The input of the window's own thread is attached by the timer step.
+    Resident.Applications.Owners = {{Notepad, {100, 1000}}};
+    Os.Foreground = Notepad;
+    Main.OnMessage(MainWnd, WmTimer, ForegroundTimer, 0);
+    ASSERT_EQ(Resident.Applications.AttachedTo(7), (std::set<uint32_t>{100}));
+    log.Calls.clear();
+    Main.OnMessage(MainWnd, WmDestroy, 0, 0);
+    EXPECT_EQ(log.Calls, (std::vector<std::string>{"FreeHook", "DeleteTrayIcon 0", "PostQuitMessage 0"}));
+    EXPECT_EQ(Resident.Applications.Attachments.back(), (FakeForegroundApplications::Attachment{7, 100, false}));
+    EXPECT_TRUE(Resident.Applications.Attached.empty());
+    EXPECT_EQ(Selection.AttachedThread, 0u);
+    EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), -1);
 
     // Hooks that could not be installed are not freed.
-    hooks.HookResult = 0;
-    tool.Window.OnMessage(MainWnd, WmCreate, 0, 0);
-    log.clear();
-    tool.Window.OnMessage(MainWnd, WmDestroy, 0, 0);
-    EXPECT_EQ(CountOf(log, "FreeHook"), 0);
+    Hooks.HookResult = 0;
+    Main.OnMessage(MainWnd, WmCreate, 0, 0);
+    log.Calls.clear();
+    Main.OnMessage(MainWnd, WmDestroy, 0, 0);
+    EXPECT_EQ(CountOf(log.Calls, "FreeHook"), 0);
 }
 
 TEST_F(MainWindowTest, ResultsOfTheMessageTable)
@@ -183,14 +198,14 @@ TEST_F(MainWindowTest, TrayIconShowsHeldModifiersAndTheSettingEachTimerStep)
     };
     for (const auto& c : cases) {
         for (int vk : c.Keys) Os.SetPhysicalKey(vk, true);
-        Tool.Settings.ActiveSetting = c.Setting;
+        Settings.ActiveSetting = c.Setting;
         Timer();
-        EXPECT_EQ(Tool.Tray.TrayIconIndex, c.Index);
+        EXPECT_EQ(Tray.TrayIconIndex, c.Index);
         for (int vk : c.Keys) Os.SetPhysicalKey(vk, false);
     }
     // Only a change of the index changes the icon.
     Resident.Calls.clear();
-    Tool.Settings.ActiveSetting = 0;
+    Settings.ActiveSetting = 0;
     Timer();
     Timer();
     Os.SetPhysicalKey(VkLControl, true);
@@ -202,7 +217,7 @@ TEST_F(MainWindowTest, TrayIconShowsHeldModifiersAndTheSettingEachTimerStep)
 
 TEST_F(MainWindowTest, PressOnAButtonSendsItsKeysPlaysTheSoundAndArmsTheReleaseNotice)
 {
-    Tool.Settings.ClickSound = "C:\\クリック.wav";
+    Settings.ClickSound = "C:\\クリック.wav";
     EXPECT_EQ(PressAt(15, 25), 4);
     EXPECT_EQ(ThePanel.PressedIndex, 0);
     EXPECT_TRUE(Os.KeyDown[VkLShift] && Os.KeyDown[65]);
@@ -212,7 +227,7 @@ TEST_F(MainWindowTest, PressOnAButtonSendsItsKeysPlaysTheSoundAndArmsTheReleaseN
     Release(MSG_DRAG_RELEASED);
     EXPECT_EQ(ThePanel.PressedIndex, -1);
     EXPECT_FALSE(Os.KeyDown[VkLShift] || Os.KeyDown[65]);
-    EXPECT_FALSE(Tool.Drag.Dragging);
+    EXPECT_FALSE(Drag.Dragging);
     // No drag was under way, so no capture is given up.
     EXPECT_EQ(CountOf(Resident.Calls, "ReleaseCapture"), 0);
     // The pen is placed against the window's top-left corner: near the
@@ -223,7 +238,7 @@ TEST_F(MainWindowTest, PressOnAButtonSendsItsKeysPlaysTheSoundAndArmsTheReleaseN
 
 TEST_F(MainWindowTest, PressBesideTheButtonsIsDeliveredSilently)
 {
-    Tool.Settings.ClickSound = "click.wav";
+    Settings.ClickSound = "click.wav";
     struct {
         int32_t X, Y;
         intptr_t Cause;
@@ -237,13 +252,13 @@ TEST_F(MainWindowTest, PressBesideTheButtonsIsDeliveredSilently)
         EXPECT_EQ(Send(WmMouseActivate, 0, c.Cause), 3);
         EXPECT_EQ(ThePanel.PressedIndex, -1);
     }
-    Tool.Settings.ClickSound.clear();
+    Settings.ClickSound.clear();
     EXPECT_EQ(PressAt(15, 25), 4);
     EXPECT_TRUE(Resident.Calls.empty());
     EXPECT_EQ(Hooks.Calls, (std::vector<std::string>{"SetCap"}));
     // Where the window cannot be placed, the press is not taken as a button.
     Release();
-    Resident.WindowRectReadable = false;
+    Resident.Pointer.WindowRectReadable = false;
     EXPECT_EQ(PressAt(15, 25), 3);
     EXPECT_EQ(ThePanel.PressedIndex, -1);
 }
@@ -252,8 +267,9 @@ TEST_F(MainWindowTest, DragMovesThePanelInThrottledStepsAndStoresWhereItEnds)
 {
     Os.Now = 1000;
     EXPECT_EQ(PressAt(100, 60), 3);
-    ASSERT_TRUE(Tool.Drag.Dragging);
+    ASSERT_TRUE(Drag.Dragging);
     EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"SetCapture"}));
+    EXPECT_EQ(Resident.Pointer.Capture, MainWnd);
     MoveAt(1051, 110, 65);
     EXPECT_EQ(ThePanel.X, 20);
     EXPECT_EQ(ThePanel.Y, 25);
@@ -263,19 +279,20 @@ TEST_F(MainWindowTest, DragMovesThePanelInThrottledStepsAndStoresWhereItEnds)
     EXPECT_EQ(ThePanel.X, 41);
     EXPECT_EQ(ThePanel.Y, 31);
     // A step while the window's place or the cursor cannot be read moves nothing.
-    Resident.WindowRectReadable = false;
+    Resident.Pointer.WindowRectReadable = false;
     MoveAt(1200, 150, 90);
-    Resident.WindowRectReadable = true;
-    Resident.CursorReadable = false;
+    Resident.Pointer.WindowRectReadable = true;
+    Resident.Pointer.CursorReadable = false;
     MoveAt(1300, 150, 90);
-    Resident.CursorReadable = true;
+    Resident.Pointer.CursorReadable = true;
     EXPECT_EQ(ThePanel.X, 41);
     Release();
-    EXPECT_FALSE(Tool.Drag.Dragging);
+    EXPECT_FALSE(Drag.Dragging);
     EXPECT_EQ(Resident.Calls.back(), "ReleaseCapture");
-    EXPECT_EQ(Tool.Settings.Entries[0].X, 41);
-    EXPECT_EQ(Tool.Settings.Entries[0].Y, 31);
-    EXPECT_EQ(Tool.Settings.SharedPos[0].X, 41);
+    EXPECT_EQ(Resident.Pointer.Capture, nullptr);
+    EXPECT_EQ(Settings.Entries[0].X, 41);
+    EXPECT_EQ(Settings.Entries[0].Y, 31);
+    EXPECT_EQ(Settings.SharedPos[0].X, 41);
     // No drag without a press.
     MoveAt(2000, 300, 300);
     EXPECT_EQ(ThePanel.X, 41);
@@ -283,7 +300,7 @@ TEST_F(MainWindowTest, DragMovesThePanelInThrottledStepsAndStoresWhereItEnds)
 
 TEST_F(MainWindowTest, DragThrottleHoldsAcrossTheWrapOfTheMillisecondCounter)
 {
-    Tool.Drag.LastDragMove = UINT32_MAX - 20;
+    Drag.LastDragMove = UINT32_MAX - 20;
     PressAt(100, 60);
     MoveAt(10, 105, 60);  // 31 ms after, across the wrap
     EXPECT_EQ(ThePanel.X, 10);
@@ -293,44 +310,63 @@ TEST_F(MainWindowTest, DragThrottleHoldsAcrossTheWrapOfTheMillisecondCounter)
 
 TEST_F(MainWindowTest, NoDragWhenFixedOrOnAButtonAndNoneStoredWhenBrokenOff)
 {
-    Tool.Settings.Config[0] |= CfgFixPos;
+    Settings.Config[0] |= CfgFixPos;
     PressAt(100, 60);
-    EXPECT_FALSE(Tool.Drag.Dragging);
+    EXPECT_FALSE(Drag.Dragging);
     // Nor in setting 2 by its own flag.
-    Tool.Settings.ActiveSetting = 1;
-    Tool.Settings.Config[0] &= ~CfgFixPos;
-    Tool.Settings.Config[1] |= CfgFixPos;
+    Settings.ActiveSetting = 1;
+    Settings.Config[0] &= ~CfgFixPos;
+    Settings.Config[1] |= CfgFixPos;
     PressAt(100, 60);
-    EXPECT_FALSE(Tool.Drag.Dragging);
-    Tool.Settings.ActiveSetting = 0;
+    EXPECT_FALSE(Drag.Dragging);
+    Settings.ActiveSetting = 0;
     // Nor where the cursor cannot be read: the anchor would be anywhere.
-    Resident.CursorReadable = false;
+    Resident.Pointer.CursorReadable = false;
     PressAt(100, 60);
-    EXPECT_FALSE(Tool.Drag.Dragging);
-    Resident.CursorReadable = true;
+    EXPECT_FALSE(Drag.Dragging);
+    Resident.Pointer.CursorReadable = true;
     // Setting 2's flag does not hold setting 1's panel.
     PressAt(15, 25);  // a button: its press is not a drag
     Send(WmLButtonDown);
-    EXPECT_FALSE(Tool.Drag.Dragging);
+    EXPECT_FALSE(Drag.Dragging);
     Release(MSG_DRAG_RELEASED);
-    int32_t stored = Tool.Settings.Entries[0].X;
+    int32_t stored = Settings.Entries[0].X;
 
     for (auto deactivation : {std::make_pair(WmActivate, uintptr_t{0}), std::make_pair(WmActivateApp, uintptr_t{0})}) {
         Os.Now += 100;
         PressAt(100, 60);
-        ASSERT_TRUE(Tool.Drag.Dragging);
+        ASSERT_TRUE(Drag.Dragging);
         MoveAt(Os.Now + 100, 120, 60);
         Send(deactivation.first, deactivation.second);
-        EXPECT_FALSE(Tool.Drag.Dragging);
+        EXPECT_FALSE(Drag.Dragging);
         EXPECT_EQ(Resident.Calls.back(), "ReleaseCapture");
+        EXPECT_EQ(Resident.Pointer.Capture, nullptr);
         EXPECT_NE(ThePanel.X, stored);
-        EXPECT_EQ(Tool.Settings.Entries[0].X, stored);
+        EXPECT_EQ(Settings.Entries[0].X, stored);
     }
     // Activation of the window itself does not end a drag.
     PressAt(100, 60);
     Send(WmActivate, 1);
     Send(WmActivateApp, 1);
-    EXPECT_TRUE(Tool.Drag.Dragging);
+    EXPECT_TRUE(Drag.Dragging);
+}
+
+// The icon shows the modifiers as they were before the step, whatever the
+// selection does after: a panel loaded, keys of a latched toggle released.
+TEST_F(MainWindowTest, TimerStepRefreshesTheTrayIconBeforeTheSelection)
+{
+    const WindowHandle paint = Window(20);
+    Settings.AddEntry("mspaint.exe", "q.pnl", OrientBoth, PosUnset, PosUnset);
+    Resident.Applications.Owners[paint] = {200, 2000};
+    Resident.Applications.ExeNames[2000] = "mspaint.exe";
+    CallLog log;
+    Resident.Log = Hooks.Log = &log;
+    Os.SetPhysicalKey(VkLShift, true);
+    Os.Foreground = paint;
+    Timer();
+    EXPECT_EQ(log.Calls, (std::vector<std::string>{"ChangeTrayIcon 0 1", "SetKeyTrans 0", "SetKeyOnOff 1"}));
+    EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), 1);
+    EXPECT_EQ(Resident.Applications.AttachedTo(1), (std::set<uint32_t>{200}));
 }
 
 // The timer runs every 200 ms for the whole run, and under Wine each read of
@@ -349,19 +385,19 @@ TEST_F(MainWindowTest, AnIdleTimerStepReadsTheForegroundOnce)
 TEST_F(MainWindowTest, TrayLeftClickStoresThePositionSwitchesTheSettingAndShowsByItsFlag)
 {
     ThePanel.MoveBy(5, 0);
-    Tool.Settings.Config[1] = CfgKeyTrans;
+    Settings.Config[1] = CfgKeyTrans;
     Send(MSG_TRAY, TrayIconId, WmLButtonUp);
-    EXPECT_EQ(Tool.Settings.ActiveSetting, 1);
-    EXPECT_EQ(Tool.Settings.Entries[0].X, 15);
+    EXPECT_EQ(Settings.ActiveSetting, 1);
+    EXPECT_EQ(Settings.Entries[0].X, 15);
     EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"ChangeTrayIcon 0 8"}));
     EXPECT_FALSE(ThePanel.IsVisible());
     EXPECT_EQ(Hooks.KeyOn, 1);
-    Tool.Settings.Config[0] = CfgShowPanel;
+    Settings.Config[0] = CfgShowPanel;
     Send(MSG_TRAY, TrayIconId, WmLButtonUp);
-    EXPECT_EQ(Tool.Settings.ActiveSetting, 0);
+    EXPECT_EQ(Settings.ActiveSetting, 0);
     EXPECT_TRUE(ThePanel.IsVisible());
     EXPECT_EQ(ThePanel.X, 15);
-    EXPECT_EQ(Tool.Tray.TrayIconIndex, 0);
+    EXPECT_EQ(Tray.TrayIconIndex, 0);
     EXPECT_EQ(Hooks.KeyOn, 0);
     // The application in front before the click gets the foreground back,
     // also when timer steps saw the shell in front already.
@@ -372,11 +408,11 @@ TEST_F(MainWindowTest, TrayLeftClickStoresThePositionSwitchesTheSettingAndShowsB
     Send(MSG_TRAY, TrayIconId, WmLButtonUp);
     EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"ChangeTrayIcon 0 8", "SetForegroundWindow 10"}));
     // While the configuration dialog is open the tray does nothing.
-    Tool.ConfigDialogWnd = Window(99);
+    ConfigDialog.Opened(Window(99));
     Resident.Calls.clear();
     Send(MSG_TRAY, TrayIconId, WmLButtonUp);
     Send(MSG_TRAY, TrayIconId, WmRButtonUp);
-    EXPECT_EQ(Tool.Settings.ActiveSetting, 1);
+    EXPECT_EQ(Settings.ActiveSetting, 1);
     EXPECT_TRUE(Resident.Calls.empty());
 }
 
@@ -395,9 +431,9 @@ TEST_F(MainWindowTest, TrayClickGivesTheForegroundToTheWindowOfTheLastStep)
 
 TEST_F(MainWindowTest, TrayRightClickOpensTheMenuWithCheckMarksAndGivesTheForegroundBack)
 {
-    Tool.Settings.Alpha = 127;
-    Tool.Settings.Config[0] = CfgShowPanel | CfgSharePos;
-    Tool.Settings.Config[1] = CfgKeyTrans | CfgFixPos | 0x100;
+    Settings.Alpha = 127;
+    Settings.Config[0] = CfgShowPanel | CfgSharePos;
+    Settings.Config[1] = CfgKeyTrans | CfgFixPos | 0x100;
     Cursor(900, 750);
     Os.Foreground = MainWnd;  // the tool's own window never counts as the user's
     Timer();
@@ -409,30 +445,31 @@ TEST_F(MainWindowTest, TrayRightClickOpensTheMenuWithCheckMarksAndGivesTheForegr
         {IDM_SETTING1_FIXPOS, false},  {IDM_SETTING1_SHAREPOS, true}, {IDM_SETTING2_SHOW, false},
         {IDM_SETTING2_KEYTRANS, true}, {IDM_SETTING2_FIXPOS, true},   {IDM_SETTING2_SHAREPOS, false},
     };
-    EXPECT_EQ(Resident.Checks, checks);
+    EXPECT_EQ(Resident.Menu.Checks, checks);
     EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"SetForegroundWindow 20480", "TrackPopupMenu 900 750",
                                                         "SetForegroundWindow 10"}));
     EXPECT_EQ(Os.PostedMessages, (std::vector<FakePlatform::Posted>{{MainWnd, 0, 0, 0}}));
     // An opacity off the menu's values checks none of them.
-    Tool.Settings.Alpha = 128;
+    Settings.Alpha = 128;
     Send(MSG_TRAY, TrayIconId, WmRButtonUp);
     for (unsigned id : {IDM_OPACITY_100, IDM_OPACITY_75, IDM_OPACITY_50, IDM_OPACITY_25}) {
-        EXPECT_FALSE(Resident.Checks[id]);
+        EXPECT_FALSE(Resident.Menu.Checks[id]);
     }
 }
 
 // The configuration dialog as the user leaves it: cancelled after emptying the table.
 class CancelledDialog : public ConfigDialogRunner {
 public:
-    explicit CancelledDialog(ResidentTool& tool) : Tool(tool) {}
+    CancelledDialog(Panel& panel, ToolSettings& settings) : ThePanel(panel), Settings(settings) {}
     int RunConfigDialog() override
     {
         ++Runs;
-        PanelShownMeanwhile = Tool.ThePanel.IsVisible();
-        Tool.Settings.ClearEntries();
+        PanelShownMeanwhile = ThePanel.IsVisible();
+        Settings.ClearEntries();
         return -1;
     }
-    ResidentTool& Tool;
+    Panel& ThePanel;
+    ToolSettings& Settings;
     int Runs = 0;
     bool PanelShownMeanwhile = true;
 };
@@ -441,14 +478,14 @@ TEST_F(MainWindowTest, PanelSettingsItemRunsTheConfigurationDialogOverAHiddenPan
 {
     Send(WmCommand, IDM_PANEL_SETTINGS);  // no dialog given: nothing happens
     EXPECT_TRUE(ThePanel.IsVisible());
-    CancelledDialog dialog(Tool);
-    Tool.ConfigDialog = &dialog;
+    CancelledDialog dialog(ThePanel, Settings);
+    ConfigSession.UseDialog(dialog);
     Send(WmCommand, IDM_PANEL_SETTINGS);
     EXPECT_EQ(dialog.Runs, 1);
     EXPECT_FALSE(dialog.PanelShownMeanwhile);
-    EXPECT_EQ(Tool.Settings.Entries.size(), 1u);
+    EXPECT_EQ(Settings.Entries.size(), 1u);
     EXPECT_TRUE(ThePanel.IsVisible());
-    EXPECT_EQ(Tool.Selection.LoadedPanelFile, "p.pnl");
+    EXPECT_EQ(Selection.LoadedPanelFile, "p.pnl");
 }
 
 TEST_F(MainWindowTest, OpacityCommandsApplyAtOnce)
@@ -457,7 +494,7 @@ TEST_F(MainWindowTest, OpacityCommandsApplyAtOnce)
         {IDM_OPACITY_50, 127}, {IDM_OPACITY_25, 63}, {IDM_OPACITY_75, 191}, {IDM_OPACITY_100, 255}};
     for (const auto& item : items) {
         Send(WmCommand, item.first);
-        EXPECT_EQ(Tool.Settings.Alpha, item.second);
+        EXPECT_EQ(Settings.Alpha, item.second);
         EXPECT_EQ(ThePanel.Opacity, item.second);
         EXPECT_EQ(Os.LayeredAlphas.back().Value, static_cast<uint32_t>(item.second));
         EXPECT_EQ((Os.ExStyle & WsExLayered) != 0, item.second != 255);
@@ -477,10 +514,10 @@ TEST_F(MainWindowTest, FlagCommandsToggleTheirSettingsBitAndApplyIt)
         {IDM_SETTING2_FIXPOS, 1, CfgFixPos},  {IDM_SETTING2_SHAREPOS, 1, CfgSharePos},
     };
     for (const auto& item : items) {
-        uint32_t before[2] = {Tool.Settings.Config[0], Tool.Settings.Config[1]};
+        uint32_t before[2] = {Settings.Config[0], Settings.Config[1]};
         Send(WmCommand, item.Id);
-        EXPECT_EQ(Tool.Settings.Config[item.Setting], before[item.Setting] ^ item.Bit) << item.Id;
-        EXPECT_EQ(Tool.Settings.Config[1 - item.Setting], before[1 - item.Setting]) << item.Id;
+        EXPECT_EQ(Settings.Config[item.Setting], before[item.Setting] ^ item.Bit) << item.Id;
+        EXPECT_EQ(Settings.Config[1 - item.Setting], before[1 - item.Setting]) << item.Id;
         Send(WmCommand, item.Id);
     }
     // Applied at once to the active setting.
@@ -491,11 +528,11 @@ TEST_F(MainWindowTest, FlagCommandsToggleTheirSettingsBitAndApplyIt)
     Send(WmCommand, IDM_SETTING1_KEYTRANS);
     EXPECT_EQ(Hooks.KeyOn, 0);
     // The item's id is the low word; anything else changes nothing.
-    uint32_t config[2] = {Tool.Settings.Config[0], Tool.Settings.Config[1]};
+    uint32_t config[2] = {Settings.Config[0], Settings.Config[1]};
     for (uintptr_t id : {uintptr_t{IDM_PANEL_SETTINGS}, uintptr_t{40002}, uintptr_t{0}}) Send(WmCommand, id);
     Send(WmCommand, 0x10000 | IDM_SETTING2_SHOW);
-    EXPECT_EQ(Tool.Settings.Config[0], config[0]);
-    EXPECT_EQ(Tool.Settings.Config[1], config[1] ^ CfgShowPanel);
+    EXPECT_EQ(Settings.Config[0], config[0]);
+    EXPECT_EQ(Settings.Config[1], config[1] ^ CfgShowPanel);
     EXPECT_TRUE(Os.Destroyed.empty());
     Send(WmCommand, IDM_EXIT);
     EXPECT_EQ(Os.Destroyed, (std::vector<WindowHandle>{MainWnd}));
@@ -503,33 +540,33 @@ TEST_F(MainWindowTest, FlagCommandsToggleTheirSettingsBitAndApplyIt)
 
 TEST_F(MainWindowTest, DisplayChangeRefreshesClearTypeThenSelectsAgain)
 {
-    Tool.Settings.ClearTypeMode = CtStandard;
-    Resident.Rotation = RotationUpsideDown;
-    Tool.Settings.AddEntry("notepad.exe", "q.pnl", OrientPortrait, PosUnset, PosUnset);
-    std::swap(Tool.Settings.Entries[0], Tool.Settings.Entries[1]);
-    Resident.ScreenWidth = 600;
-    Resident.ScreenHeight = 800;
+    Settings.ClearTypeMode = CtStandard;
+    Resident.Smoothing.Rotation = RotationUpsideDown;
+    Settings.AddEntry("notepad.exe", "q.pnl", OrientPortrait, PosUnset, PosUnset);
+    std::swap(Settings.Entries[0], Settings.Entries[1]);
+    Resident.Applications.ScreenWidth = 600;
+    Resident.Applications.ScreenHeight = 800;
     size_t setsAtReload = 0;
-    Hooks.Translate = [&](const KeyTransEntry*, int32_t) { setsAtReload = Resident.SmoothingSets.size(); };
+    Hooks.Translate = [&](const KeyTransEntry*, int32_t) { setsAtReload = Resident.Smoothing.SmoothingSets.size(); };
     Send(WmDisplayChange);
     EXPECT_EQ(setsAtReload, 1u);
-    EXPECT_EQ(Resident.SmoothingSets.back(), (FakeResidentPlatform::SmoothingSet{SmoothingBgr, true}));
-    EXPECT_EQ(Tool.Selection.CurrentRow, 0);
-    EXPECT_EQ(Tool.Selection.LoadedPanelFile, "q.pnl");
+    EXPECT_EQ(Resident.Smoothing.SmoothingSets.back(), (FakeFontSmoothing::SmoothingSet{SmoothingBgr, true}));
+    EXPECT_EQ(Selection.CurrentRow, 0);
+    EXPECT_EQ(Selection.LoadedPanelFile, "q.pnl");
     // While the dialog is open the profile is left alone, and the selection with it.
-    Tool.ConfigDialogWnd = Window(99);
-    Resident.Rotation = RotationNormal;
+    ConfigDialog.Opened(Window(99));
+    Resident.Smoothing.Rotation = RotationNormal;
     Send(WmDisplayChange);
-    EXPECT_EQ(Resident.SmoothingSets.back(), (FakeResidentPlatform::SmoothingSet{SmoothingRgb, false}));
+    EXPECT_EQ(Resident.Smoothing.SmoothingSets.back(), (FakeFontSmoothing::SmoothingSet{SmoothingRgb, false}));
 }
 
 TEST_F(MainWindowTest, RightButtonUpOnThePanelStepsToTheNextRow)
 {
-    Tool.Settings.AddEntry("NOTEPAD.EXE", "q.pnl", OrientBoth, PosUnset, PosUnset);
+    Settings.AddEntry("NOTEPAD.EXE", "q.pnl", OrientBoth, PosUnset, PosUnset);
     Send(WmRButtonUp);
-    EXPECT_EQ(Tool.Selection.CurrentRow, 1);
+    EXPECT_EQ(Selection.CurrentRow, 1);
     Send(WmRButtonUp);
-    EXPECT_EQ(Tool.Selection.CurrentRow, 0);
+    EXPECT_EQ(Selection.CurrentRow, 0);
 }
 
 TEST_F(MainWindowTest, SessionEndReleasesTogglesAndSavesBothFiles)
@@ -537,7 +574,7 @@ TEST_F(MainWindowTest, SessionEndReleasesTogglesAndSavesBothFiles)
     PressAt(65, 25);  // the toggle
     Release(MSG_DRAG_RELEASED);
     ASSERT_TRUE(Os.KeyDown[66]);
-    Tool.Settings.Alpha = 63;
+    Settings.Alpha = 63;
     Send(WmEndSession, 0);
     EXPECT_TRUE(Os.KeyDown[66]);
     EXPECT_EQ(ReadTestFile("qbd.ini"), "");
@@ -549,14 +586,14 @@ TEST_F(MainWindowTest, SessionEndReleasesTogglesAndSavesBothFiles)
 
 TEST_F(MainWindowTest, ShellRestartAddsTheTrayIconAgainAsItWas)
 {
-    Tool.Window.TaskbarCreated = Resident.TaskbarCreated;
-    Tool.Settings.ActiveSetting = 1;
+    Main.ListenForShellRestart(Resident.Run.TaskbarCreated);
+    Settings.ActiveSetting = 1;
     Timer();
     Resident.Calls.clear();
-    EXPECT_EQ(Send(Resident.TaskbarCreated), 0);
+    EXPECT_EQ(Send(Resident.Run.TaskbarCreated), 0);
     EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"AddTrayIcon 0 1035 0 QBD 0.15", "ChangeTrayIcon 0 8"}));
     // Before the message is registered no message stands for it.
-    Tool.Window.TaskbarCreated = 0;
+    Main.ListenForShellRestart(0);
     Resident.Calls.clear();
     Send(0);
     EXPECT_TRUE(Resident.Calls.empty());

@@ -1,7 +1,7 @@
 #include "resident/core/panel_selection.h"
 
 #include "tests/fake_platform.h"
-#include "tests/fake_resident_platform.h"
+#include "tests/fake_foreground_applications.h"
 #include "qbddll/core/key_translation.h"
 #include "tests/test_files.h"
 
@@ -42,12 +42,11 @@ protected:
                             "btn=50,0,40,20,\"P\",1,80,0,0,0,16,16\r\nkey=66,67,0\r\n");
         WritePanel("b.pnl", "pos=30,40\r\nsize=80,30\r\n");
         WritePanel("fixed.pnl", "pos=5,6\r\nsize=80,30\r\nfixpos=1\r\n");
-        Resident.Owners = {{MainWindow, {1, 10}}, {OwnDialog, {1, 10}},       {Notepad, {100, 1000}},
+        Applications.Owners = {{MainWindow, {1, 10}}, {OwnDialog, {1, 10}},       {Notepad, {100, 1000}},
                            {NotepadDialog, {100, 1000}}, {Paint, {200, 2000}}, {Unnamed, {300, 3000}},
                            {Locked, {400, 4000}}};
-        Resident.ExeNames = {{10, "quillboard.exe"}, {1000, "NOTEPAD.EXE"}, {2000, "mspaint.exe"}, {4000, "locked.exe"}};
-        Resident.Unattachable = {{400, true}};
-        Resident.OwnThread = Selection.OwnThread = 1;
+        Applications.ExeNames = {{10, "quillboard.exe"}, {1000, "NOTEPAD.EXE"}, {2000, "mspaint.exe"}, {4000, "locked.exe"}};
+        Applications.Unattachable = {{400, true}};
         Os.WorkArea = Rect{0, 0, 1024, 768};
         ThePanel.Window = MainWindow;
         ThePanel.InputEnabled = 1;
@@ -62,7 +61,7 @@ protected:
         Os.Foreground = window;
         Selection.TrackForeground();
     }
-    void Portrait() { Resident.ScreenWidth = 600, Resident.ScreenHeight = 800; }
+    void Portrait() { Applications.ScreenWidth = 600, Applications.ScreenHeight = 800; }
     void LatchToggle()
     {
         ThePanel.PenDown(5, 5);
@@ -71,13 +70,13 @@ protected:
     }
 
     FakePlatform Os;
-    FakeResidentPlatform Resident;
+    FakeForegroundApplications Applications;
     KeyTranslation Core{Os};
     TranslationCoreLibrary Hooks{Core};
     ToolSettings Settings;
     Panel ThePanel{Os};
-    WindowHandle ConfigDialogWnd = nullptr;
-    PanelSelection Selection{Settings, ThePanel, Os, Resident, Hooks, ConfigDialogWnd};
+    ConfigDialogWindow ConfigDialog;
+    PanelSelection Selection{Settings, ThePanel, Os, Applications, Hooks, ConfigDialog};
 };
 
 TEST_F(PanelSelectionTest, RowChoiceByApplicationAndOrientation)
@@ -109,9 +108,9 @@ TEST_F(PanelSelectionTest, RowChoiceByApplicationAndOrientation)
     };
     for (const auto& c : cases) {
         Settings.Entries = c.Rows;
-        Resident.ScreenWidth = c.Portrait ? 600 : 1024;
-        Resident.ScreenHeight = c.Portrait ? 800 : 768;
-        if (c.Width != 0) Resident.ScreenWidth = Resident.ScreenHeight = c.Width;
+        Applications.ScreenWidth = c.Portrait ? 600 : 1024;
+        Applications.ScreenHeight = c.Portrait ? 800 : 768;
+        if (c.Width != 0) Applications.ScreenWidth = Applications.ScreenHeight = c.Width;
         Selection.ForgetLoadedPanel();
         Selection.CurrentExe = "notepad.exe";
         EXPECT_EQ(Selection.SelectPanel(false), 1) << c.Name;
@@ -125,7 +124,7 @@ TEST_F(PanelSelectionTest, ForegroundApplicationBringsItsPanelAndTranslation)
     Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
     Foreground(Notepad);
     EXPECT_EQ(Selection.CurrentExe, "NOTEPAD.EXE");
-    EXPECT_EQ(Resident.Attachments, (std::vector<FakeResidentPlatform::Attachment>{{1, 100, true}}));
+    EXPECT_EQ(Applications.Attachments, (std::vector<FakeForegroundApplications::Attachment>{{1, 100, true}}));
     EXPECT_EQ(Selection.CurrentRow, 0);
     EXPECT_TRUE(Selection.PanelInForce);
     EXPECT_TRUE(ThePanel.IsVisible());
@@ -133,25 +132,25 @@ TEST_F(PanelSelectionTest, ForegroundApplicationBringsItsPanelAndTranslation)
     EXPECT_EQ(Core.KeyOn, 1);
     EXPECT_EQ(Core.Table.OutKey[66], 67);
     // The same window, or another one of the same thread, looks nothing up again.
-    int lookups = Resident.ExeNameLookups;
+    int lookups = Applications.ExeNameLookups;
     Foreground(Notepad);
     Foreground(NotepadDialog);
-    EXPECT_EQ(Resident.ExeNameLookups, lookups);
-    EXPECT_EQ(Resident.Attachments.size(), 1u);
+    EXPECT_EQ(Applications.ExeNameLookups, lookups);
+    EXPECT_EQ(Applications.Attachments.size(), 1u);
     // Another thread of the same application, its name in other letters: the
     // row the user stepped to stays in force.
     Settings.AddEntry("notepad.exe", "b.pnl", OrientBoth, PosUnset, PosUnset);
     Selection.SelectPanel(true);
     ASSERT_EQ(Selection.CurrentRow, 1);
-    Resident.Owners[Window(12)] = {101, 1001};
-    Resident.ExeNames[1001] = "notepad.exe";
+    Applications.Owners[Window(12)] = {101, 1001};
+    Applications.ExeNames[1001] = "notepad.exe";
     Foreground(Window(12));
     EXPECT_EQ(Selection.AttachedThread, 101u);
     EXPECT_EQ(Selection.CurrentRow, 1);
     Foreground(Notepad);
     // Another application's thread: detached from the old one before attaching.
     Foreground(Paint);
-    EXPECT_EQ(Resident.Attachments, (std::vector<FakeResidentPlatform::Attachment>{{1, 100, true},
+    EXPECT_EQ(Applications.Attachments, (std::vector<FakeForegroundApplications::Attachment>{{1, 100, true},
                                                                                   {1, 100, false},
                                                                                   {1, 101, true},
                                                                                   {1, 101, false},
@@ -159,6 +158,7 @@ TEST_F(PanelSelectionTest, ForegroundApplicationBringsItsPanelAndTranslation)
                                                                                   {1, 100, false},
                                                                                   {1, 200, true}}));
     EXPECT_EQ(Selection.AttachedThread, 200u);
+    EXPECT_EQ(Applications.AttachedTo(1), (std::set<uint32_t>{200}));
 }
 
 TEST_F(PanelSelectionTest, WindowsThatCannotBeTrackedChangeNothing)
@@ -167,7 +167,7 @@ TEST_F(PanelSelectionTest, WindowsThatCannotBeTrackedChangeNothing)
     Foreground(Notepad);
     // The tool's own panel window is passed over before anything is asked of it.
     Foreground(MainWindow);
-    EXPECT_EQ(Resident.Attachments.size(), 1u);
+    EXPECT_EQ(Applications.Attachments.size(), 1u);
     EXPECT_EQ(Selection.AttachedThread, 100u);
     const WindowHandle gone = Window(99);  // no thread owns it any more
     for (WindowHandle window : {OwnDialog, Locked, Unnamed, gone, static_cast<WindowHandle>(nullptr)}) {
@@ -177,19 +177,36 @@ TEST_F(PanelSelectionTest, WindowsThatCannotBeTrackedChangeNothing)
         EXPECT_TRUE(ThePanel.IsVisible());
         EXPECT_EQ(Core.KeyOn, 1);
     }
-    for (const auto& attachment : Resident.Attachments) EXPECT_NE(attachment.To, 0u);
+    for (const auto& attachment : Applications.Attachments) EXPECT_NE(attachment.To, 0u);
     // A refused window is remembered and not tried again until another comes.
     Foreground(Locked);
-    size_t attempts = Resident.Attachments.size();
+    size_t attempts = Applications.Attachments.size();
     Foreground(Locked);
-    EXPECT_EQ(Resident.Attachments.size(), attempts);
+    EXPECT_EQ(Applications.Attachments.size(), attempts);
     // Back from a window that could not be attached, the application's thread
     // is attached again: it was let go on the way.
     Foreground(Notepad);
     Foreground(OwnDialog);
     Foreground(Notepad);
-    EXPECT_EQ(Resident.Attachments.back(), (FakeResidentPlatform::Attachment{1, 100, true}));
+    EXPECT_EQ(Applications.Attachments.back(), (FakeForegroundApplications::Attachment{1, 100, true}));
+    EXPECT_EQ(Applications.AttachedTo(1), (std::set<uint32_t>{100}));
     EXPECT_EQ(Selection.AttachedThread, 100u);
+}
+
+// The input attached is that of the thread the selection was made on; each
+// step tells the window it found in front, tracked or not.
+TEST_F(PanelSelectionTest, AttachesTheInputOfItsOwnThreadAndLetsItGo)
+{
+    Applications.OwnThread = 7;
+    PanelSelection selection{Settings, ThePanel, Os, Applications, Hooks, ConfigDialog};
+    for (WindowHandle window : {Notepad, Notepad, MainWindow, static_cast<WindowHandle>(nullptr)}) {
+        Os.Foreground = window;
+        EXPECT_EQ(selection.TrackForeground(), window);
+    }
+    EXPECT_EQ(Applications.AttachedTo(7), (std::set<uint32_t>{100}));
+    selection.DetachInput();
+    EXPECT_TRUE(Applications.Attached.empty());
+    EXPECT_EQ(selection.AttachedThread, 0u);
 }
 
 TEST_F(PanelSelectionTest, RightClickCyclesThroughRowsNamingTheApplication)
@@ -244,25 +261,25 @@ TEST_P(UnloadableRowTest, BeepsHidesAndStopsTranslationEachTime)
     Settings.AddEntry("notepad.exe", GetParam(), OrientBoth, PosUnset, PosUnset);
     Settings.AddEntry("mspaint.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
     Foreground(Notepad);
-    EXPECT_EQ(Resident.Beeps, 1);
+    EXPECT_EQ(Applications.Beeps, 1);
     EXPECT_EQ(Selection.CurrentRow, -1);
     EXPECT_FALSE(Selection.PanelInForce);
     EXPECT_EQ(Core.KeyOn, 0);
     Foreground(Paint);
     EXPECT_TRUE(ThePanel.IsVisible());
-    EXPECT_EQ(Resident.Beeps, 1);
+    EXPECT_EQ(Applications.Beeps, 1);
     LatchToggle();
     // As after the configuration dialog: nothing counts as loaded, yet the
     // previous panel and its translations must not stay in force.
     Selection.ForgetLoadedPanel();
     Foreground(Notepad);
-    EXPECT_EQ(Resident.Beeps, 2);
+    EXPECT_EQ(Applications.Beeps, 2);
     EXPECT_FALSE(ThePanel.IsVisible());
     EXPECT_FALSE(Selection.PanelInForce);
     EXPECT_EQ(Core.KeyOn, 0);
     EXPECT_FALSE(Os.KeyDown[65]);
     EXPECT_EQ(Selection.SelectPanel(false), -1);
-    EXPECT_EQ(Resident.Beeps, 3);
+    EXPECT_EQ(Applications.Beeps, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(MissingOrEmptyName, UnloadableRowTest, ::testing::Values("missing.pnl", ""));
@@ -432,7 +449,7 @@ TEST_F(PanelSelectionTest, OpenConfigurationDialogMakesSelectionInert)
     Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
     Foreground(Notepad);
     // The dialog opens: the panel hides and the loaded file is forgotten.
-    ConfigDialogWnd = Window(99);
+    ConfigDialog.Opened(Window(99));
     ThePanel.SetVisible(false, true);
     Selection.ForgetLoadedPanel();
     Settings.Config[0] = CfgShowPanel;
@@ -442,7 +459,7 @@ TEST_F(PanelSelectionTest, OpenConfigurationDialogMakesSelectionInert)
     EXPECT_EQ(Selection.SelectPanel(false), 0);
     EXPECT_EQ(Selection.CurrentRow, -1);
     // Closed: the same panel file is read again.
-    ConfigDialogWnd = nullptr;
+    ConfigDialog.Closed();
     EXPECT_EQ(Selection.SelectPanel(false), 1);
     EXPECT_EQ(Hooks.Loads, 2);
     EXPECT_TRUE(ThePanel.IsVisible());

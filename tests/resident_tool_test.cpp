@@ -2,6 +2,7 @@
 
 #include "tests/fake_platform.h"
 #include "tests/fake_resident_platform.h"
+#include "tests/fake_tool_hooks.h"
 #include "engine/core/messages.h"
 #include "resident/core/resource_ids.h"
 #include "tests/test_files.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr unsigned WmDestroy = 0x0002;
+constexpr unsigned WmDestroy = 0x0002, WmDisplayChange = 0x007E;
 
 void* const Instance = reinterpret_cast<void*>(0x400000);
 void* const Procedure = reinterpret_cast<void*>(0x401000);
@@ -42,19 +43,25 @@ public:
     void Dispatch(WindowHandle window, unsigned message, uintptr_t wParam = 0, intptr_t lParam = 0)
     {
         if (ThePanel.HandleMessage(window, message, wParam, lParam) == -1) {
-            Tool.Window.OnMessage(window, message, wParam, lParam);
+            Tool.OnWindowMessage(window, message, wParam, lParam);
         }
     }
-    bool Logged(const std::string& call) const { return std::find(Log.begin(), Log.end(), call) != Log.end(); }
-    size_t PlaceOf(const std::string& call) const { return std::find(Log.begin(), Log.end(), call) - Log.begin(); }
+    bool Logged(const std::string& call) const
+    {
+        return std::find(Log.Calls.begin(), Log.Calls.end(), call) != Log.Calls.end();
+    }
+    size_t PlaceOf(const std::string& call) const
+    {
+        return std::find(Log.Calls.begin(), Log.Calls.end(), call) - Log.Calls.begin();
+    }
 
-    std::vector<std::string> Log;
+    CallLog Log;
     FakePlatform Os;
     FakeResidentPlatform Resident;
     FakeToolHooks Hooks;
     Panel ThePanel{Os};
     KeyCodeTable KeyCodes;
-    ResidentTool Tool{Os, Resident, Hooks, ThePanel, KeyCodes};
+    ResidentTool Tool{Os, Resident.Seams(), Hooks, ThePanel, KeyCodes};
 };
 
 TEST_F(ResidentToolTest, EarlyEndsGiveTheirExitCodeAndEndTheTimerResolution)
@@ -66,24 +73,26 @@ TEST_F(ResidentToolTest, EarlyEndsGiveTheirExitCodeAndEndTheTimerResolution)
         bool MenuLoaded;
     };
     const Case cases[] = {
-        {"another instance runs", [](ResidentToolTest& t) { t.Resident.MutexFree = false; }, -1, false},
+        {"another instance runs", [](ResidentToolTest& t) { t.Resident.Run.MutexFree = false; }, -1, false},
         {"no keycode.ini", [](ResidentToolTest&) { std::remove("keycode.ini"); }, -1, false},
         {"class not registered", [](ResidentToolTest& t) { t.Os.RegisterSucceeds = false; }, -1, false},
-        {"menu not loaded", [](ResidentToolTest& t) { t.Resident.MenuLoads = false; }, -1, false},
+        {"menu not loaded", [](ResidentToolTest& t) { t.Resident.Menu.MenuLoads = false; }, -1, false},
         {"window not created", [](ResidentToolTest& t) { t.Os.NextWindow = nullptr; }, -2, true},
     };
     for (const Case& c : cases) {
         SetUp();
-        Log.clear();
+        Log.Calls.clear();
         Os.RegisterSucceeds = true;
         Os.NextWindow = reinterpret_cast<WindowHandle>(0x5000);
-        Resident.MutexFree = Resident.MenuLoads = true;
+        Resident.Run.MutexFree = Resident.Menu.MenuLoads = true;
         c.Break(*this);
         std::remove("qbd.ini");
         EXPECT_EQ(Tool.Run(Instance, Procedure), c.ExitCode) << c.Name;
-        EXPECT_EQ(Log.front(), "TimeBeginPeriod 1") << c.Name;
-        EXPECT_EQ(Log.back(), "TimeEndPeriod 1") << c.Name;
+        EXPECT_EQ(Log.Calls.front(), "TimeBeginPeriod 1") << c.Name;
+        EXPECT_EQ(Log.Calls.back(), "TimeEndPeriod 1") << c.Name;
+        EXPECT_EQ(Resident.Run.PeriodsInForce, 0) << c.Name;
         EXPECT_EQ(Logged("DestroyMenu"), c.MenuLoaded) << c.Name;
+        EXPECT_FALSE(Resident.Menu.Loaded) << c.Name;
         EXPECT_FALSE(Logged("RunMessageLoop")) << c.Name;
         EXPECT_EQ(ReadTestFile("qbd.ini"), "") << c.Name;
     }
@@ -92,15 +101,14 @@ TEST_F(ResidentToolTest, EarlyEndsGiveTheirExitCodeAndEndTheTimerResolution)
 TEST_F(ResidentToolTest, RunStartsInOrderAndSavesBothFilesAfterTheLoop)
 {
     WindowHandle window = Os.NextWindow;
-    Resident.MessageLoop = [&] {
+    Resident.Run.MessageLoop = [&] {
         // Everything the window needs is in place before messages flow.
         EXPECT_EQ(Resident.Calls.front(), "TimeBeginPeriod 1");
         EXPECT_EQ(Resident.Calls[1], "CreateOwnedMutex QBTool");
         EXPECT_EQ(Hooks.TabKeys[2], 33);
         EXPECT_EQ(ThePanel.Opacity, 127);
         EXPECT_NE(Os.ExStyle & WsExLayered, 0u);
-        EXPECT_EQ(Tool.ProgramFolder, Resident.CurrentDirectory);
-        EXPECT_EQ(Tool.Window.TaskbarCreated, Resident.TaskbarCreated);
+        EXPECT_EQ(Tool.ForConfigDialog().ProgramFolder, Resident.Run.CurrentDirectory);
         EXPECT_LT(PlaceOf("SetTabKey"), PlaceOf("LoadTrayIcons"));
         EXPECT_LT(PlaceOf("LoadTrayIcons"), PlaceOf("LoadToolMenu"));
         EXPECT_LT(PlaceOf("LoadToolMenu"), PlaceOf("AddTrayIcon 0 1035 0 QBD 0.15"));
@@ -109,12 +117,16 @@ TEST_F(ResidentToolTest, RunStartsInOrderAndSavesBothFilesAfterTheLoop)
         EXPECT_FALSE(ThePanel.IsVisible());
         EXPECT_EQ(Os.Shows.back(), (FakePlatform::Shown{window, false}));
         EXPECT_EQ(Hooks.KeyOn, 0);
-        EXPECT_EQ(Tool.Settings.SharedPos[0].X, 7);
-        EXPECT_EQ(Tool.Settings.Entries.size(), 1u);
+        EXPECT_EQ(Tool.ForConfigDialog().Settings.SharedPos[0].X, 7);
+        EXPECT_EQ(Tool.ForConfigDialog().Settings.Entries.size(), 1u);
+        // The shell's restart message, registered before the window, brings the icon back.
+        Resident.Tray.RestartShell();
+        Dispatch(window, Resident.Run.TaskbarCreated);
+        EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), 0);
 
         // A panel comes with the first timer step; a toggle is latched, and "終了".
-        Resident.Owners = {{reinterpret_cast<WindowHandle>(10), {100, 1000}}};
-        Resident.ExeNames = {{1000, "notepad.exe"}};
+        Resident.Applications.Owners = {{reinterpret_cast<WindowHandle>(10), {100, 1000}}};
+        Resident.Applications.ExeNames = {{1000, "notepad.exe"}};
         Os.Foreground = reinterpret_cast<WindowHandle>(10);
         Dispatch(window, WmTimer, ForegroundTimer);
         EXPECT_TRUE(ThePanel.IsVisible());
@@ -126,7 +138,7 @@ TEST_F(ResidentToolTest, RunStartsInOrderAndSavesBothFilesAfterTheLoop)
         Dispatch(window, WmCommand, IDM_EXIT);
         EXPECT_EQ(Os.Destroyed, (std::vector<WindowHandle>{window}));
         Dispatch(window, WmDestroy);
-        EXPECT_EQ(Log.back(), "PostQuitMessage 0");
+        EXPECT_EQ(Log.Calls.back(), "PostQuitMessage 0");
         EXPECT_EQ(ReadTestFile("qbd.ini"), "alpha=127\r\nconfig=0,1\r\nsharepos1=7,8\r\n");
     };
     EXPECT_EQ(Tool.Run(Instance, Procedure), 0);
@@ -135,8 +147,34 @@ TEST_F(ResidentToolTest, RunStartsInOrderAndSavesBothFilesAfterTheLoop)
     EXPECT_EQ(ReadTestFile("qbdconf.ini").substr(0, 22), "cleartype=0,1\r\nkeydev=");
     EXPECT_NE(ReadTestFile("qbdconf.ini").find("tabkey=2,33\r\n"), std::string::npos);
     EXPECT_NE(ReadTestFile("qbdconf.ini").find("panel=\"notepad.exe\",\"p.pnl\",0,40,50\r\n"), std::string::npos);
-    std::vector<std::string> ending(Log.end() - 3, Log.end());
+    std::vector<std::string> ending(Log.Calls.end() - 3, Log.Calls.end());
     EXPECT_EQ(ending, (std::vector<std::string>{"PostQuitMessage 0", "DestroyMenu", "TimeEndPeriod 1"}));
+}
+
+// The configuration dialog records its window where the tool gives it; while
+// it is there the tray and a new application in front change nothing.
+TEST_F(ResidentToolTest, DialogWindowRecordedForTheDialogMakesTrayAndSelectionInert)
+{
+    WindowHandle window = Os.NextWindow;
+    const WindowHandle dialog = reinterpret_cast<WindowHandle>(99);
+    Resident.Run.MessageLoop = [&] {
+        Resident.Applications.Owners = {{reinterpret_cast<WindowHandle>(10), {100, 1000}}};
+        Resident.Applications.ExeNames = {{1000, "notepad.exe"}};
+        Os.Foreground = reinterpret_cast<WindowHandle>(10);
+        Tool.ForConfigDialog().Window.Opened(dialog);
+        Dispatch(window, WmTimer, ForegroundTimer);
+        Dispatch(window, MSG_TRAY, 0, WmLButtonUp);
+        EXPECT_FALSE(ThePanel.IsVisible());
+        EXPECT_EQ(Tool.ForConfigDialog().Settings.ActiveSetting, 0);
+        // Closed, the next selection brings the application's panel.
+        Tool.ForConfigDialog().Window.Closed();
+        Dispatch(window, WmDisplayChange);
+        EXPECT_TRUE(ThePanel.IsVisible());
+        Dispatch(window, MSG_TRAY, 0, WmLButtonUp);
+        EXPECT_EQ(Tool.ForConfigDialog().Settings.ActiveSetting, 1);
+        Dispatch(window, WmDestroy);
+    };
+    EXPECT_EQ(Tool.Run(Instance, Procedure), 0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "resident/core/cleartype_refresh.h"
 
-ClearTypeRefresh::ClearTypeRefresh(ResidentPlatform& platform, const ToolSettings& settings)
-    : Os(platform), Settings(settings)
+ClearTypeRefresh::ClearTypeRefresh(FontSmoothing& smoothing, const ToolSettings& settings)
+    : Smoothing(smoothing), Settings(settings)
 {
 }
 
@@ -16,7 +16,7 @@ void ClearTypeRefresh::RefreshClearType(bool profileAllowed)
         return;
     }
     uint32_t rotation;
-    if (!Os.GetDisplayRotation(&rotation)) return;
+    if (!Smoothing.GetDisplayRotation(&rotation)) return;
     // Turned upside down the stripes run the other way; on its side the screen
     // has vertical stripes for which there is no orientation to set.
     if (rotation == RotationUpsideDown) {
@@ -24,19 +24,19 @@ void ClearTypeRefresh::RefreshClearType(bool profileAllowed)
     } else if (rotation != RotationNormal) {
         return;
     }
-    Os.SetFontSmoothingOrientation(orientation, Settings.ClearTypeRegistry != 0 && profileAllowed);
-    Os.InvalidateAllWindows();
+    Smoothing.SetFontSmoothingOrientation(orientation, Settings.ClearTypeRegistry != 0 && profileAllowed);
+    Smoothing.InvalidateAllWindows();
 }
 
 void ClearTypeRefresh::SaveSmoothing()
 {
     uint32_t orientation;
-    if (Os.GetFontSmoothingOrientation(&orientation)) SavedSmoothing = static_cast<int32_t>(orientation);
+    if (Smoothing.GetFontSmoothingOrientation(&orientation)) SavedSmoothing = static_cast<int32_t>(orientation);
 }
 
 void ClearTypeRefresh::RestoreSmoothing()
 {
     if (SavedSmoothing < 0) return;
-    Os.SetFontSmoothingOrientation(static_cast<uint32_t>(SavedSmoothing), false);
-    Os.InvalidateAllWindows();
+    Smoothing.SetFontSmoothingOrientation(static_cast<uint32_t>(SavedSmoothing), false);
+    Smoothing.InvalidateAllWindows();
 }

@@ -1,12 +1,12 @@
 #pragma once
-#include "resident/core/resident_platform.h"
+#include "resident/core/font_smoothing.h"
 #include "resident/core/tool_settings.h"
 
 // Keeps the ClearType stripe order in step with the display rotation, and puts
 // back the order that was in force when the configuration dialog opened.
 class ClearTypeRefresh {
 public:
-    ClearTypeRefresh(ResidentPlatform& platform, const ToolSettings& settings);
+    ClearTypeRefresh(FontSmoothing& smoothing, const ToolSettings& settings);
 
     // Profile allowed: the change may also be stored in the user profile when
     // the settings ask for it.
@@ -17,6 +17,6 @@ public:
     int32_t SavedSmoothing = -1;  // -1: nothing saved yet
 
 private:
-    ResidentPlatform& Os;
+    FontSmoothing& Smoothing;
     const ToolSettings& Settings;
 };

@@ -4,15 +4,15 @@
 
 ConfigDialogSession::ConfigDialogSession(ToolSettings& settings, Panel& panel, PanelSelection& selection,
                                          ClearTypeRefresh& clearType, ToolHookLibrary& hooks,
-                                         const WindowHandle& configDialogWnd)
+                                         const ConfigDialogWindow& dialogWindow)
     : Settings(settings), ThePanel(panel), Selection(selection), ClearType(clearType), Hooks(hooks),
-      ConfigDialogWnd(configDialogWnd)
+      DialogWindow(dialogWindow)
 {
 }
 
-void ConfigDialogSession::OpenConfigDialog(ConfigDialogRunner& dialog)
+void ConfigDialogSession::OpenConfigDialog()
 {
-    if (ConfigDialogWnd != nullptr) return;
+    if (Dialog == nullptr || DialogOpen()) return;
     ThePanel.SetVisible(false, true);
     Settings.WriteConfFile(ConfFileName);
     // Cancel puts back this copy rather than re-reading the file: the write
@@ -21,7 +21,7 @@ void ConfigDialogSession::OpenConfigDialog(ConfigDialogRunner& dialog)
     ToolSettings before = Settings;
     Selection.ForgetLoadedPanel();
     ClearType.SaveSmoothing();
-    if (dialog.RunConfigDialog() < 0) {
+    if (Dialog->RunConfigDialog() < 0) {
         Settings = before;
         ClearType.RestoreSmoothing();
     } else {

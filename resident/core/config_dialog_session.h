@@ -1,5 +1,6 @@
 #pragma once
 #include "resident/core/cleartype_refresh.h"
+#include "resident/core/config_dialog_window.h"
 #include "resident/core/hook_library.h"
 #include "engine/core/panel.h"
 #include "resident/core/panel_selection.h"
@@ -18,9 +19,13 @@ public:
 class ConfigDialogSession {
 public:
     ConfigDialogSession(ToolSettings& settings, Panel& panel, PanelSelection& selection, ClearTypeRefresh& clearType,
-                        ToolHookLibrary& hooks, const WindowHandle& configDialogWnd);
+                        ToolHookLibrary& hooks, const ConfigDialogWindow& dialogWindow);
 
-    void OpenConfigDialog(ConfigDialogRunner& dialog);
+    // The dialog itself, given by the Windows program; none in tests that do not open it.
+    void UseDialog(ConfigDialogRunner& dialog) { Dialog = &dialog; }
+    // Nothing happens without a dialog, or while it is open.
+    void OpenConfigDialog();
+    bool DialogOpen() const { return DialogWindow.IsOpen(); }
 
 private:
     ToolSettings& Settings;
@@ -28,7 +33,8 @@ private:
     PanelSelection& Selection;
     ClearTypeRefresh& ClearType;
     ToolHookLibrary& Hooks;
-    const WindowHandle& ConfigDialogWnd;
+    const ConfigDialogWindow& DialogWindow;
+    ConfigDialogRunner* Dialog = nullptr;
 };
 
 constexpr const char* ConfFileName = "qbdconf.ini";

@@ -3,7 +3,6 @@
 #include "engine/core/int32_clamp.h"
 #include "resident/core/key_device_filter.h"
 #include "engine/core/messages.h"
-#include "resident/core/resident_tool.h"
 #include "resident/core/resource_ids.h"
 #include "engine/core/window_messages.h"
 
@@ -32,7 +31,14 @@ unsigned HighWord(intptr_t value) { return static_cast<unsigned>((static_cast<ui
 
 } // namespace
 
-MainWindow::MainWindow(ResidentTool& tool) : Tool(tool) {}
+MainWindow::MainWindow(Platform& platform, ProgramRun& run, PointerCapture& pointer, PopupMenu& popup,
+                       ToolHookLibrary& hooks, ToolSettings& settings, Panel& panel, PanelSelection& selection,
+                       PanelDrag& drag, TrayIcon& tray, TrayMenu& menu, ClearTypeRefresh& clearType,
+                       ConfigDialogSession& configSession)
+    : Os(platform), Run(run), Pointer(pointer), Popup(popup), Hooks(hooks), Settings(settings), ThePanel(panel),
+      Selection(selection), Drag(drag), Tray(tray), Menu(menu), ClearType(clearType), ConfigSession(configSession)
+{
+}
 
 intptr_t MainWindow::OnMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
@@ -44,7 +50,7 @@ intptr_t MainWindow::OnMessage(WindowHandle window, unsigned message, uintptr_t 
         OnDestroy(window);
         return DefaultProcessing;
     case WmClose:
-        Tool.ThePanel.DestroyPanelWindow();
+        ThePanel.DestroyPanelWindow();
         return 0;
     case WmActivate:
         if (LowWord(wParam) == WaInactive) OnDeactivate();
@@ -64,17 +70,17 @@ intptr_t MainWindow::OnMessage(WindowHandle window, unsigned message, uintptr_t 
         if (wParam == ForegroundTimer) OnForegroundTimer(window);
         return 0;
     case WmMouseMove:
-        Tool.Drag.Step(window);
+        Drag.Step(window);
         return DefaultProcessing;
     case WmLButtonDown:
-        Tool.Drag.Start(window);
+        Drag.Start(window);
         return 0;
     case WmLButtonUp:
     case MSG_DRAG_RELEASED:
         OnButtonUp();
         return 0;
     case WmRButtonUp:
-        Tool.Selection.SelectPanel(true);
+        Selection.SelectPanel(true);
         return DefaultProcessing;
     case MSG_TRAY:
         return OnTray(window, lParam);
@@ -93,34 +99,33 @@ intptr_t MainWindow::OnMessage(WindowHandle window, unsigned message, uintptr_t 
 
 void MainWindow::ShowTrayIcon(WindowHandle window)
 {
-    Tool.Tray.AddTrayIcon(window);
-    Tool.Tray.RefreshTrayIcon(window);
+    Tray.AddTrayIcon(window);
+    Tray.RefreshTrayIcon(window);
 }
 
 void MainWindow::OnCreate(WindowHandle window)
 {
     ShowTrayIcon(window);
-    Tool.Selection.OwnThread = Tool.Resident.GetCurrentThreadId();
-    HookInstalled = Tool.Hooks.SetHook(window);
-    ApplyKeyDevFilter(Tool.Settings, Tool.Hooks);
-    Tool.Os.SetTimer(window, ForegroundTimer, ForegroundTimerPeriod);
-    Tool.ClearType.RefreshClearType(true);
+    HookInstalled = Hooks.SetHook(window);
+    ApplyKeyDevFilter(Settings, Hooks);
+    Os.SetTimer(window, ForegroundTimer, ForegroundTimerPeriod);
+    ClearType.RefreshClearType(true);
 }
 
 void MainWindow::OnDestroy(WindowHandle window)
 {
-    Tool.Selection.DetachInput();
+    Selection.DetachInput();
     if (HookInstalled != 0) {
-        Tool.Hooks.FreeHook();
+        Hooks.FreeHook();
         HookInstalled = 0;
     }
-    Tool.Tray.RemoveTrayIcon(window);
-    Tool.Resident.PostQuitMessage(0);
+    Tray.RemoveTrayIcon(window);
+    Run.PostQuitMessage(0);
 }
 
 // Another window took the activation: a drag under way ends where it is and
 // is not stored.
-void MainWindow::OnDeactivate() { Tool.Drag.End(); }
+void MainWindow::OnDeactivate() { Drag.End(); }
 
 // The panel never becomes active. A press on a button is taken here, its
 // release comes back from the hook library wherever the pen is lifted, and the
@@ -131,34 +136,34 @@ intptr_t MainWindow::OnMouseActivate(WindowHandle window, intptr_t lParam)
     if (HighWord(lParam) != WmLButtonDown) return MaNoActivate;
     int32_t x = 0, y = 0;
     Rect rect;
-    if (!Tool.Resident.GetCursorPos(&x, &y) || !Tool.Resident.GetWindowRect(window, &rect)) return MaNoActivate;
-    Tool.ThePanel.PenDown(ClampToInt32(int64_t{x} - rect.Left), ClampToInt32(int64_t{y} - rect.Top));
-    if (Tool.ThePanel.PressedIndex < 0) return MaNoActivate;
-    if (!Tool.Settings.ClickSound.empty()) Tool.Resident.PlaySoundAsync(Tool.Settings.ClickSound.c_str());
-    Tool.Hooks.SetCap();
+    if (!Pointer.GetCursorPos(&x, &y) || !Pointer.GetWindowRect(window, &rect)) return MaNoActivate;
+    ThePanel.PenDown(ClampToInt32(int64_t{x} - rect.Left), ClampToInt32(int64_t{y} - rect.Top));
+    if (ThePanel.PressedIndex < 0) return MaNoActivate;
+    if (!Settings.ClickSound.empty()) Pointer.PlaySoundAsync(Settings.ClickSound.c_str());
+    Hooks.SetCap();
     return MaNoActivateAndEat;
 }
 
 void MainWindow::OnDisplayChange()
 {
     // The profile keeps the dialog's trial modes out.
-    Tool.ClearType.RefreshClearType(Tool.ConfigDialogWnd == nullptr);
-    Tool.Selection.SelectPanel(false);
+    ClearType.RefreshClearType(!ConfigSession.DialogOpen());
+    Selection.SelectPanel(false);
 }
 
 void MainWindow::OnCommand(unsigned id)
 {
     if (id == IDM_PANEL_SETTINGS) {
-        OpenConfigDialog();
+        ConfigSession.OpenConfigDialog();
         return;
     }
-    Tool.Menu.OnCommand(id);
+    Menu.OnCommand(id);
 }
 
 void MainWindow::OnButtonUp()
 {
-    Tool.Drag.End();
-    Tool.Selection.StorePanelPos();
+    Drag.End();
+    Selection.StorePanelPos();
 }
 
 intptr_t MainWindow::OnTray(WindowHandle window, intptr_t mouseMessage)
@@ -168,8 +173,8 @@ intptr_t MainWindow::OnTray(WindowHandle window, intptr_t mouseMessage)
         return 0;
     }
     if (mouseMessage == WmRButtonUp) {
-        if (Tool.ConfigDialogWnd != nullptr) return 0;
-        Tool.Menu.Open(window);
+        if (ConfigSession.DialogOpen()) return 0;
+        Menu.Open(window);
         GiveForegroundBack(window);
         return 0;
     }
@@ -178,28 +183,28 @@ intptr_t MainWindow::OnTray(WindowHandle window, intptr_t mouseMessage)
 
 void MainWindow::OnTrayLeftClick(WindowHandle window)
 {
-    if (Tool.ConfigDialogWnd != nullptr) return;
-    Tool.Selection.StorePanelPos();
-    Tool.Settings.ActiveSetting = 1 - Tool.Settings.ActiveSetting;
-    Tool.Tray.RefreshTrayIcon(window);
-    Tool.Selection.ApplySetting();
+    if (ConfigSession.DialogOpen()) return;
+    Selection.StorePanelPos();
+    Settings.ActiveSetting = 1 - Settings.ActiveSetting;
+    Tray.RefreshTrayIcon(window);
+    Selection.ApplySetting();
     GiveForegroundBack(window);
 }
 
 void MainWindow::OnForegroundTimer(WindowHandle window)
 {
-    Tool.Selection.TrackForeground();
-    // The step has read the foreground window, and the last one it keeps
-    // follows the same rule, without another round trip every 200 ms.
-    Working.Note(Tool.Selection.LastForeground, window);
+    // Shows the held modifiers at every step.
+    Tray.RefreshTrayIcon(window);
+    // The step has read the foreground window: no other round trip every 200 ms.
+    Working.Note(Selection.TrackForeground(), window);
 }
 
 // A click on the tray icon gives the foreground to the shell, and opening the
 // menu gives it to this window; the user's application gets it back.
 void MainWindow::GiveForegroundBack(WindowHandle window)
 {
-    WindowHandle working = Working.Before(Tool.Os.GetForegroundWindow());
-    if (working != nullptr && working != window) Tool.Resident.SetForegroundWindow(working);
+    WindowHandle working = Working.Before(Os.GetForegroundWindow());
+    if (working != nullptr && working != window) Popup.SetForegroundWindow(working);
 }
 
 // The session ends without the window being destroyed: what "終了" would save
@@ -211,12 +216,7 @@ void MainWindow::OnEndSession(bool ending)
 
 void MainWindow::SaveAtExit()
 {
-    Tool.ThePanel.ReleaseToggles();
-    Tool.Settings.WriteConfFile("qbdconf.ini");
-    Tool.Settings.WriteToolFile("qbd.ini");
-}
-
-void MainWindow::OpenConfigDialog()
-{
-    if (Tool.ConfigDialog != nullptr) Tool.ConfigSession.OpenConfigDialog(*Tool.ConfigDialog);
+    ThePanel.ReleaseToggles();
+    Settings.WriteConfFile("qbdconf.ini");
+    Settings.WriteToolFile("qbd.ini");
 }

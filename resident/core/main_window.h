@@ -1,10 +1,20 @@
 #pragma once
+#include "engine/core/panel.h"
 #include "engine/core/platform.h"
+#include "resident/core/cleartype_refresh.h"
+#include "resident/core/config_dialog_session.h"
+#include "resident/core/hook_library.h"
+#include "resident/core/panel_drag.h"
+#include "resident/core/panel_selection.h"
+#include "resident/core/pointer_capture.h"
+#include "resident/core/popup_menu.h"
+#include "resident/core/program_run.h"
+#include "resident/core/tool_settings.h"
+#include "resident/core/tray_icon.h"
+#include "resident/core/tray_menu.h"
 #include "resident/core/working_window.h"
 
 #include <cstdint>
-
-class ResidentTool;
 
 // The foreground timer: one step of the application tracking.
 constexpr uintptr_t ForegroundTimer = 211;
@@ -15,17 +25,19 @@ constexpr unsigned ForegroundTimerPeriod = 200;
 // changes and the end of the session.
 class MainWindow {
 public:
-    explicit MainWindow(ResidentTool& tool);
+    // The parts the window drives, after the seams of the calls it makes
+    // itself: the quit at its end, the press on a button, the foreground given back.
+    MainWindow(Platform& platform, ProgramRun& run, PointerCapture& pointer, PopupMenu& popup, ToolHookLibrary& hooks,
+               ToolSettings& settings, Panel& panel, PanelSelection& selection, PanelDrag& drag, TrayIcon& tray,
+               TrayMenu& menu, ClearTypeRefresh& clearType, ConfigDialogSession& configSession);
 
     // The result, or -1 where the message gets default processing.
     intptr_t OnMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);
     // Latched toggle keys let go and both settings files written.
     void SaveAtExit();
 
-    int32_t HookInstalled = 0;
-    // The shell's message when it has restarted; 0 until registered.
-    unsigned TaskbarCreated = 0;
-    WorkingWindow Working;
+    // The shell's message when it has restarted, once registered.
+    void ListenForShellRestart(unsigned taskbarCreated) { TaskbarCreated = taskbarCreated; }
 
 private:
     void OnCreate(WindowHandle window);
@@ -41,7 +53,22 @@ private:
     void GiveForegroundBack(WindowHandle window);
     void OnEndSession(bool ending);
     void ShowTrayIcon(WindowHandle window);
-    void OpenConfigDialog();
 
-    ResidentTool& Tool;
+    Platform& Os;
+    ProgramRun& Run;
+    PointerCapture& Pointer;
+    PopupMenu& Popup;
+    ToolHookLibrary& Hooks;
+    ToolSettings& Settings;
+    Panel& ThePanel;
+    PanelSelection& Selection;
+    PanelDrag& Drag;
+    TrayIcon& Tray;
+    TrayMenu& Menu;
+    ClearTypeRefresh& ClearType;
+    ConfigDialogSession& ConfigSession;
+
+    int32_t HookInstalled = 0;
+    unsigned TaskbarCreated = 0;  // 0: not registered, no message stands for it
+    WorkingWindow Working;
 };

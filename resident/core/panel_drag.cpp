@@ -2,16 +2,16 @@
 
 #include "engine/core/int32_clamp.h"
 
-PanelDrag::PanelDrag(Platform& platform, ResidentPlatform& resident, Panel& panel, const ToolSettings& settings)
-    : Os(platform), Resident(resident), ThePanel(panel), Settings(settings)
+PanelDrag::PanelDrag(Platform& platform, PointerCapture& pointer, Panel& panel, const ToolSettings& settings)
+    : Os(platform), Pointer(pointer), ThePanel(panel), Settings(settings)
 {
 }
 
 void PanelDrag::Start(WindowHandle window)
 {
     if ((Settings.Config[Settings.ActiveSetting & 1] & CfgFixPos) != 0 || ThePanel.PressedIndex >= 0) return;
-    if (!Resident.GetCursorPos(&AnchorX, &AnchorY)) return;
-    Resident.SetCapture(window);
+    if (!Pointer.GetCursorPos(&AnchorX, &AnchorY)) return;
+    Pointer.SetCapture(window);
     Dragging = true;
 }
 
@@ -22,9 +22,9 @@ void PanelDrag::Step(WindowHandle window)
     // Unsigned difference: right across the wrap of the millisecond counter.
     if (now - LastDragMove <= DragThrottle) return;
     Rect rect;
-    if (!Resident.GetWindowRect(window, &rect)) return;
+    if (!Pointer.GetWindowRect(window, &rect)) return;
     int32_t x, y;
-    if (!Resident.GetCursorPos(&x, &y)) return;
+    if (!Pointer.GetCursorPos(&x, &y)) return;
     LastDragMove = now;
     ThePanel.MoveBy(ClampToInt32(int64_t{x} - AnchorX), ClampToInt32(int64_t{y} - AnchorY));
     AnchorX = x;
@@ -35,6 +35,6 @@ bool PanelDrag::End()
 {
     if (!Dragging) return false;
     Dragging = false;
-    Resident.ReleaseCapture();
+    Pointer.ReleaseCapture();
     return true;
 }

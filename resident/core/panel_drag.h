@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/panel.h"
 #include "engine/core/platform.h"
-#include "resident/core/resident_platform.h"
+#include "resident/core/pointer_capture.h"
 #include "resident/core/tool_settings.h"
 
 #include <cstdint>
@@ -12,7 +12,7 @@ constexpr uint32_t DragThrottle = 50;
 // Moving the panel by pressing beside its buttons and dragging.
 class PanelDrag {
 public:
-    PanelDrag(Platform& platform, ResidentPlatform& resident, Panel& panel, const ToolSettings& settings);
+    PanelDrag(Platform& platform, PointerCapture& pointer, Panel& panel, const ToolSettings& settings);
 
     // The left button went down on the panel outside every button.
     void Start(WindowHandle window);
@@ -26,7 +26,7 @@ public:
 
 private:
     Platform& Os;
-    ResidentPlatform& Resident;
+    PointerCapture& Pointer;
     Panel& ThePanel;
     const ToolSettings& Settings;
 };

@@ -1,29 +1,35 @@
 #include "resident/core/panel_selection.h"
 
 #include "engine/core/cp932_text.h"
-#include "resident/core/tray_icon.h"
 
-PanelSelection::PanelSelection(ToolSettings& settings, Panel& panel, Platform& platform, ResidentPlatform& resident,
-                               KeyHookLibrary& hooks, const WindowHandle& configDialogWnd)
-    : Settings(settings), ThePanel(panel), Os(platform), Resident(resident), Hooks(hooks),
-      ConfigDialogWnd(configDialogWnd)
+PanelSelection::PanelSelection(ToolSettings& settings, Panel& panel, Platform& platform,
+                               ForegroundApplications& applications, KeyHookLibrary& hooks,
+                               const ConfigDialogWindow& configDialog)
+    : Settings(settings), ThePanel(panel), Os(platform), Applications(applications), Hooks(hooks),
+      ConfigDialog(configDialog)
 {
 }
 
-void PanelSelection::TrackForeground()
+WindowHandle PanelSelection::TrackForeground()
 {
-    if (Tray != nullptr) Tray->RefreshTrayIcon(ThePanel.Window);
     WindowHandle foreground = Os.GetForegroundWindow();
-    if (foreground == nullptr || foreground == ThePanel.Window || foreground == LastForeground) return;
-    LastForeground = foreground;
-    uint32_t thread = Resident.GetWindowThreadProcessId(foreground, nullptr);
+    if (foreground != nullptr && foreground != ThePanel.Window && foreground != LastForeground) {
+        LastForeground = foreground;
+        FollowApplication(foreground);
+    }
+    return foreground;
+}
+
+void PanelSelection::FollowApplication(WindowHandle foreground)
+{
+    uint32_t thread = Applications.GetWindowThreadProcessId(foreground, nullptr);
     if (thread == AttachedThread) return;
     DetachInput();
     // Once attached, the key state the tool reads is the foreground application's.
-    if (thread == 0 || !Resident.AttachThreadInput(OwnThread, thread, true)) return;
+    if (thread == 0 || !Applications.AttachThreadInput(Applications.GetCurrentThreadId(), thread, true)) return;
     AttachedThread = thread;
     std::string name = CurrentExe;
-    Resident.GetExeName(foreground, &name);
+    Applications.GetExeName(foreground, &name);
     if (EqualsNoCase(name.c_str(), CurrentExe.c_str())) return;
     CurrentExe = name;
     SelectPanel(false);
@@ -32,14 +38,14 @@ void PanelSelection::TrackForeground()
 void PanelSelection::DetachInput()
 {
     if (AttachedThread == 0) return;
-    Resident.AttachThreadInput(OwnThread, AttachedThread, false);
+    Applications.AttachThreadInput(Applications.GetCurrentThreadId(), AttachedThread, false);
     AttachedThread = 0;
 }
 
 int PanelSelection::OrientationIndex() const
 {
     int32_t width = 0, height = 0;
-    Resident.GetScreenSize(&width, &height);
+    Applications.GetScreenSize(&width, &height);
     return width < height ? 1 : 0;
 }
 
@@ -78,7 +84,7 @@ int PanelSelection::LoadRowPanel(const PanelEntry& row)
     ThePanel.ReleaseToggles();
     std::string path = "panel\\" + row.PanelFile;
     if (ThePanel.LoadPanel(path.c_str()) != 0) {
-        Resident.MessageBeep();
+        Applications.MessageBeep();
         // The panel still holds the old file, so selecting this row again retries.
         return NoPanelInForce();
     }
@@ -101,7 +107,7 @@ void PanelSelection::PlacePanel(const PanelEntry& row, int orientationIndex)
 
 int PanelSelection::SelectPanel(bool advance)
 {
-    if (ConfigDialogOpen()) return 0;
+    if (ConfigDialog.IsOpen()) return 0;
     ThePanel.PenUp();
     int orientationIndex = OrientationIndex();
     int32_t orientationCode = orientationIndex == 0 ? OrientLandscape : OrientPortrait;
@@ -138,7 +144,7 @@ void PanelSelection::StorePanelPos()
 
 void PanelSelection::ApplySetting()
 {
-    if (ConfigDialogOpen()) return;
+    if (ConfigDialog.IsOpen()) return;
     ShowFlag = (ActiveConfig() & CfgShowPanel) != 0;
     ThePanel.SetVisible(ShowFlag && PanelInForce, true);
     Hooks.SetKeyOnOff(KeyTransWanted() ? 1 : 0);

@@ -1,24 +1,23 @@
 #pragma once
+#include "resident/core/config_dialog_window.h"
+#include "resident/core/foreground_applications.h"
 #include "resident/core/hook_library.h"
 #include "engine/core/panel.h"
 #include "engine/core/platform.h"
-#include "resident/core/resident_platform.h"
 #include "resident/core/tool_settings.h"
 
 #include <string>
-
-class TrayIcon;
 
 // Decides which panel is in force: follows the foreground application, the
 // active setting and the screen orientation, and hands the panel's key
 // translations to the hook library.
 class PanelSelection {
 public:
-    PanelSelection(ToolSettings& settings, Panel& panel, Platform& platform, ResidentPlatform& resident,
-                   KeyHookLibrary& hooks, const WindowHandle& configDialogWnd);
+    PanelSelection(ToolSettings& settings, Panel& panel, Platform& platform, ForegroundApplications& applications,
+                   KeyHookLibrary& hooks, const ConfigDialogWindow& configDialog);
 
-    // One step of the foreground timer.
-    void TrackForeground();
+    // One step of the foreground timer: the window it found in front.
+    WindowHandle TrackForeground();
     // 1: a row is in force; -1: none found or its panel unreadable; 0: the
     // configuration dialog is open.
     int SelectPanel(bool advance);
@@ -33,16 +32,12 @@ public:
     std::string CurrentExe;
     bool PanelInForce = false;
     bool ShowFlag = false;
-    WindowHandle LastForeground = nullptr;
-    uint32_t AttachedThread = 0;
-    uint32_t OwnThread = 0;
-    // Shows the held modifiers at every step, when there is one.
-    TrayIcon* Tray = nullptr;
+    uint32_t AttachedThread = 0;  // the application's thread the tool's input is attached to
 
 private:
-    bool ConfigDialogOpen() const { return ConfigDialogWnd != nullptr; }
     uint32_t ActiveConfig() const { return Settings.Config[Settings.ActiveSetting & 1]; }
     bool KeyTransWanted() const { return PanelInForce && (ActiveConfig() & CfgKeyTrans) != 0; }
+    void FollowApplication(WindowHandle foreground);
     int OrientationIndex() const;
     int FindRow(int start, bool named, int32_t orientationCode) const;
     int NoPanelInForce();
@@ -53,7 +48,8 @@ private:
     ToolSettings& Settings;
     Panel& ThePanel;
     Platform& Os;
-    ResidentPlatform& Resident;
+    ForegroundApplications& Applications;
     KeyHookLibrary& Hooks;
-    const WindowHandle& ConfigDialogWnd;
+    const ConfigDialogWindow& ConfigDialog;
+    WindowHandle LastForeground = nullptr;
 };

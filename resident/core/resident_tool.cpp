@@ -1,31 +1,38 @@
 #include "resident/core/resident_tool.h"
 
-ResidentTool::ResidentTool(Platform& platform, ResidentPlatform& resident, ToolHookLibrary& hooks, Panel& panel,
+ResidentTool::ResidentTool(Platform& platform, const ResidentPlatform& resident, ToolHookLibrary& hooks, Panel& panel,
                            KeyCodeTable& keyCodes)
-    : Os(platform), Resident(resident), Hooks(hooks), ThePanel(panel), KeyCodes(keyCodes),
-      Selection(Settings, panel, platform, resident, hooks, ConfigDialogWnd), ClearType(resident, Settings),
-      ConfigSession(Settings, panel, Selection, ClearType, hooks, ConfigDialogWnd),
-      Tray(platform, resident, Settings), Menu(platform, resident, Settings, panel, Selection),
-      Drag(platform, resident, panel, Settings), Window(*this)
+    : Os(platform), Program(resident.Run), Hooks(hooks), ThePanel(panel), KeyCodes(keyCodes),
+      Selection(Settings, panel, platform, resident.Applications, hooks, ConfigDialog),
+      ClearType(resident.Smoothing, Settings), ConfigSession(Settings, panel, Selection, ClearType, hooks, ConfigDialog),
+      Tray(platform, resident.Tray, Settings), Menu(platform, resident.Menu, resident.Pointer, Settings, panel, Selection),
+      Drag(platform, resident.Pointer, panel, Settings),
+      Window(platform, resident.Run, resident.Pointer, resident.Menu, hooks, Settings, panel, Selection, Drag, Tray, Menu,
+             ClearType, ConfigSession)
 {
-    Selection.Tray = &Tray;
 }
 
 int ResidentTool::Run(void* instance, void* windowProcedure)
 {
     // No panel can show before a panel file is loaded.
     ThePanel.Width = 0;
-    Resident.TimeBeginPeriod(1);
+    Program.TimeBeginPeriod(1);
     int exitCode = StartAndRun(instance, windowProcedure);
     Menu.Destroy();
-    Resident.TimeEndPeriod(1);
+    Program.TimeEndPeriod(1);
     return exitCode;
 }
 
+intptr_t ResidentTool::OnWindowMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    return Window.OnMessage(window, message, wParam, lParam);
+}
+
+ConfigDialogParts ResidentTool::ForConfigDialog() { return {Settings, ClearType, ConfigDialog, ProgramFolder}; }
+
 int ResidentTool::StartAndRun(void* instance, void* windowProcedure)
 {
-    if (!Resident.CreateOwnedMutex("QBTool")) return ExitStartFailed;
-    Instance = instance;
+    if (!Program.CreateOwnedMutex("QBTool")) return ExitStartFailed;
     if (KeyCodes.LoadKeyCodes("keycode.ini") != 0) return ExitStartFailed;
     if (ThePanel.RegisterPanelClass(instance, windowProcedure) != 0) return ExitStartFailed;
     // Missing files leave the defaults.
@@ -34,10 +41,10 @@ int ResidentTool::StartAndRun(void* instance, void* windowProcedure)
     Hooks.SetTabKey(Settings.TabletKeys);
     // Taken by the window when it is created.
     ThePanel.SetAlpha(Settings.Alpha);
-    ProgramFolder = Resident.CurrentFolder();
-    Resident.LoadTrayIcons(instance);
+    ProgramFolder = Program.CurrentFolder();
+    Tray.LoadIcons(instance);
     if (Menu.Load(instance) != 0) return ExitStartFailed;
-    Window.TaskbarCreated = Resident.RegisterMessageName("TaskbarCreated");
+    Window.ListenForShellRestart(Program.RegisterMessageName("TaskbarCreated"));
     WindowHandle window = ThePanel.CreatePanelWindow();
     if (window == nullptr) return ExitNoWindow;
     ThePanel.InputEnabled = 1;
@@ -45,7 +52,7 @@ int ResidentTool::StartAndRun(void* instance, void* windowProcedure)
     Os.ShowWindow(window, false);
     ThePanel.SetVisible(false, true);
     Selection.ApplySetting();
-    Resident.RunMessageLoop();
+    Program.RunMessageLoop();
     Window.SaveAtExit();
     return ExitNormal;
 }

@@ -9,18 +9,20 @@ int32_t TrayIconIndexFor(bool shift, bool ctrl, bool alt, int32_t activeSetting)
     return (shift ? 1 : 0) + (ctrl ? 2 : 0) + (alt ? 4 : 0) + (activeSetting != 0 ? 8 : 0);
 }
 
-TrayIcon::TrayIcon(Platform& platform, ResidentPlatform& resident, const ToolSettings& settings)
-    : Os(platform), Resident(resident), Settings(settings)
+TrayIcon::TrayIcon(Platform& platform, NotificationArea& area, const ToolSettings& settings)
+    : Os(platform), Area(area), Settings(settings)
 {
 }
+
+void TrayIcon::LoadIcons(void* instance) { Area.LoadTrayIcons(instance); }
 
 void TrayIcon::AddTrayIcon(WindowHandle window)
 {
-    Resident.AddTrayIcon(window, TrayIconId, MSG_TRAY, 0, TrayTip);
+    Area.AddTrayIcon(window, TrayIconId, MSG_TRAY, 0, TrayTip);
     TrayIconIndex = 0;
 }
 
-void TrayIcon::RemoveTrayIcon(WindowHandle window) { Resident.DeleteTrayIcon(window, TrayIconId); }
+void TrayIcon::RemoveTrayIcon(WindowHandle window) { Area.DeleteTrayIcon(window, TrayIconId); }
 
 void TrayIcon::RefreshTrayIcon(WindowHandle window)
 {
@@ -28,6 +30,6 @@ void TrayIcon::RefreshTrayIcon(WindowHandle window)
     int32_t index = TrayIconIndexFor(IsDown(Os.GetKeyState(VkShift)), IsDown(Os.GetKeyState(VkControl)),
                                      IsDown(Os.GetKeyState(VkMenu)), Settings.ActiveSetting);
     if (index == TrayIconIndex) return;
-    Resident.ChangeTrayIcon(window, TrayIconId, index);
+    Area.ChangeTrayIcon(window, TrayIconId, index);
     TrayIconIndex = index;
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/platform.h"
-#include "resident/core/resident_platform.h"
+#include "resident/core/notification_area.h"
 #include "resident/core/tool_settings.h"
 
 #include <cstdint>
@@ -16,8 +16,9 @@ int32_t TrayIconIndexFor(bool shift, bool ctrl, bool alt, int32_t activeSetting)
 // The notification-area icon: the tool's only visible handle while no panel shows.
 class TrayIcon {
 public:
-    TrayIcon(Platform& platform, ResidentPlatform& resident, const ToolSettings& settings);
+    TrayIcon(Platform& platform, NotificationArea& area, const ToolSettings& settings);
 
+    void LoadIcons(void* instance);
     void AddTrayIcon(WindowHandle window);
     void RemoveTrayIcon(WindowHandle window);
     // Recomputed every timer step; the icon changes only with its index.
@@ -27,6 +28,6 @@ public:
 
 private:
     Platform& Os;
-    ResidentPlatform& Resident;
+    NotificationArea& Area;
     const ToolSettings& Settings;
 };

@@ -29,30 +29,30 @@ constexpr unsigned WmNull = 0x0000;
 
 } // namespace
 
-TrayMenu::TrayMenu(Platform& platform, ResidentPlatform& resident, ToolSettings& settings, Panel& panel,
-                   PanelSelection& selection)
-    : Os(platform), Resident(resident), Settings(settings), ThePanel(panel), Selection(selection)
+TrayMenu::TrayMenu(Platform& platform, PopupMenu& popup, PointerCapture& pointer, ToolSettings& settings,
+                   Panel& panel, PanelSelection& selection)
+    : Os(platform), Popup(popup), Pointer(pointer), Settings(settings), ThePanel(panel), Selection(selection)
 {
 }
 
 int TrayMenu::Load(void* instance)
 {
-    Menu = Resident.LoadToolMenu(instance);
+    Menu = Popup.LoadToolMenu(instance);
     return Menu != nullptr ? 0 : -1;
 }
 
 void TrayMenu::Destroy()
 {
     if (Menu == nullptr) return;
-    Resident.DestroyMenu(Menu);
+    Popup.DestroyMenu(Menu);
     Menu = nullptr;
 }
 
 void TrayMenu::SetCheckMarks()
 {
-    for (const OpacityItem& item : OpacityItems) Resident.CheckMenuItem(Menu, item.Id, Settings.Alpha == item.Alpha);
+    for (const OpacityItem& item : OpacityItems) Popup.CheckMenuItem(Menu, item.Id, Settings.Alpha == item.Alpha);
     for (const FlagItem& item : FlagItems) {
-        Resident.CheckMenuItem(Menu, item.Id, (Settings.Config[item.Setting] & item.Bit) != 0);
+        Popup.CheckMenuItem(Menu, item.Id, (Settings.Config[item.Setting] & item.Bit) != 0);
     }
 }
 
@@ -60,11 +60,11 @@ void TrayMenu::Open(WindowHandle window)
 {
     SetCheckMarks();
     int32_t x = 0, y = 0;
-    Resident.GetCursorPos(&x, &y);
+    Pointer.GetCursorPos(&x, &y);
     // A popup menu closes on a click elsewhere or Esc only while its owner is
     // the foreground window.
-    Resident.SetForegroundWindow(window);
-    Resident.TrackPopupMenu(Menu, window, x, y);
+    Popup.SetForegroundWindow(window);
+    Popup.TrackPopupMenu(Menu, window, x, y);
     Os.PostWindowMessage(window, WmNull, 0, 0);
 }
 

@@ -2,14 +2,15 @@
 #include "engine/core/panel.h"
 #include "resident/core/panel_selection.h"
 #include "engine/core/platform.h"
-#include "resident/core/resident_platform.h"
+#include "resident/core/pointer_capture.h"
+#include "resident/core/popup_menu.h"
 #include "resident/core/tool_settings.h"
 
 // The tool's menu, opened from the tray icon: exit, opacity and the flags of
 // both settings. "パネル設定" belongs to the main window.
 class TrayMenu {
 public:
-    TrayMenu(Platform& platform, ResidentPlatform& resident, ToolSettings& settings, Panel& panel,
+    TrayMenu(Platform& platform, PopupMenu& popup, PointerCapture& pointer, ToolSettings& settings, Panel& panel,
              PanelSelection& selection);
 
     int Load(void* instance);
@@ -19,14 +20,14 @@ public:
     // Ids that are not the menu's do nothing.
     void OnCommand(unsigned id);
 
-    MenuHandle Menu = nullptr;
-
 private:
     void SetCheckMarks();
 
     Platform& Os;
-    ResidentPlatform& Resident;
+    PopupMenu& Popup;
+    PointerCapture& Pointer;
     ToolSettings& Settings;
     Panel& ThePanel;
     PanelSelection& Selection;
+    MenuHandle Menu = nullptr;
 };

@@ -87,7 +87,7 @@ INT_PTR OnInitDialog(HWND dialog, ConfigState* state)
 {
     SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
     state->Host.Dialog = dialog;
-    state->Context.ConfigDialogWnd = dialog;
+    state->Context.DialogWindow.Opened(dialog);
     SetUpListView(GetDlgItem(dialog, IDC_ENTRY_LIST), EntryColumns, 3);
     Controls controls(dialog);
     state->Logic.Fill(controls.Boxes, controls.Entries);
@@ -142,7 +142,7 @@ INT_PTR CALLBACK ConfigDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_COMMAND: return OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
     case WM_NOTIFY: return OnNotify(dialog, reinterpret_cast<const NMHDR*>(lParam));
     case MSG_REREAD_FIELDS: return OnRereadFields(dialog);
-    case WM_DESTROY: StateOf(dialog)->Context.ConfigDialogWnd = nullptr; return FALSE;
+    case WM_DESTROY: StateOf(dialog)->Context.DialogWindow.Closed(); return FALSE;
     }
     return FALSE;
 }

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "resident/core/cleartype_refresh.h"
+#include "resident/core/config_dialog_window.h"
 #include "engine/core/key_code_table.h"
 #include "resident/core/hook_library.h"
 #include "resident/core/tool_settings.h"
@@ -15,6 +16,6 @@ struct ConfigDialogContext {
     const KeyCodeTable& Keys;
     ClearTypeRefresh& ClearType;
     ToolHookLibrary& Hooks;
-    WindowHandle& ConfigDialogWnd;
+    ConfigDialogWindow& DialogWindow;
     const std::string& ProgramFolder;
 };

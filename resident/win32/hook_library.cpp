@@ -2,7 +2,7 @@
 
 #include "engine/core/messages.h"
 #include "qbddll/win32/qbddll.h"
-#include "resident/win32/resident_platform.h"
+#include "resident/win32/program_run.h"
 
 void Win32HookLibrary::SetKeyTrans(const KeyTransEntry* entries, int32_t count) { ::SetKeyTrans(entries, count); }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// The program's run: timer resolution, single-instance mutex, program
+// folder, the message loop and its end, and the shell's registered message.
+class ProgramRun {
+public:
+    virtual ~ProgramRun() = default;
+
+    virtual void TimeBeginPeriod(unsigned milliseconds) = 0;
+    virtual void TimeEndPeriod(unsigned milliseconds) = 0;
+    // Created owned; false when it cannot be, or another process holds it.
+    virtual bool CreateOwnedMutex(const char* name) = 0;
+    virtual std::string CurrentFolder() = 0;
+    // Until the quit message.
+    virtual void RunMessageLoop() = 0;
+    virtual void PostQuitMessage(int exitCode) = 0;
+    // 0 when the name cannot be registered.
+    virtual unsigned RegisterMessageName(const char* name) = 0;
+};

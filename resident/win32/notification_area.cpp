@@ -1,0 +1,53 @@
+#include "resident/win32/notification_area.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+// Icon resources by tray icon index (Shift 1, Ctrl 2, Alt 4, setting 2 8).
+static const WORD TrayIconResources[TrayIconCount] = {107, 108, 110, 109, 111, 112, 113, 114,
+                                           118, 119, 121, 120, 122, 123, 124, 125};
+
+void Win32NotificationArea::LoadTrayIcons(void* instance)
+{
+    // The notification area shows small icons; loaded at that size they are
+    // scaled once, and sharply, also at high DPI.
+    int width = GetSystemMetrics(SM_CXSMICON), height = GetSystemMetrics(SM_CYSMICON);
+    for (int i = 0; i < TrayIconCount; ++i) {
+        TrayIcons[i] = ::LoadImageA(static_cast<HINSTANCE>(instance), MAKEINTRESOURCEA(TrayIconResources[i]),
+                                    IMAGE_ICON, width, height, LR_DEFAULTCOLOR);
+    }
+}
+
+static NOTIFYICONDATAA TrayIconData(WindowHandle window, unsigned id)
+{
+    NOTIFYICONDATAA data = {};
+    data.cbSize = sizeof data;
+    data.hWnd = static_cast<HWND>(window);
+    data.uID = id;
+    return data;
+}
+
+bool Win32NotificationArea::AddTrayIcon(WindowHandle window, unsigned id, unsigned callbackMessage,
+                                        int32_t iconIndex, const char* tip)
+{
+    NOTIFYICONDATAA data = TrayIconData(window, id);
+    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    data.uCallbackMessage = callbackMessage;
+    data.hIcon = static_cast<HICON>(TrayIcons[iconIndex & 15]);
+    lstrcpynA(data.szTip, tip, sizeof data.szTip);
+    return ::Shell_NotifyIconA(NIM_ADD, &data) != 0;
+}
+
+void Win32NotificationArea::ChangeTrayIcon(WindowHandle window, unsigned id, int32_t iconIndex)
+{
+    NOTIFYICONDATAA data = TrayIconData(window, id);
+    data.uFlags = NIF_ICON;
+    data.hIcon = static_cast<HICON>(TrayIcons[iconIndex & 15]);
+    ::Shell_NotifyIconA(NIM_MODIFY, &data);
+}
+
+void Win32NotificationArea::DeleteTrayIcon(WindowHandle window, unsigned id)
+{
+    NOTIFYICONDATAA data = TrayIconData(window, id);
+    ::Shell_NotifyIconA(NIM_DELETE, &data);
+}

@@ -1,0 +1,25 @@
+#include "resident/win32/popup_menu.h"
+
+#include "resident/core/resource_ids.h"
+
+#include <windows.h>
+
+MenuHandle Win32PopupMenu::LoadToolMenu(void* instance)
+{
+    return ::LoadMenuA(static_cast<HINSTANCE>(instance), MAKEINTRESOURCEA(IDR_TOOL_MENU));
+}
+
+void Win32PopupMenu::DestroyMenu(MenuHandle menu) { ::DestroyMenu(static_cast<HMENU>(menu)); }
+
+void Win32PopupMenu::CheckMenuItem(MenuHandle menu, unsigned id, bool checked)
+{
+    ::CheckMenuItem(static_cast<HMENU>(menu), id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void Win32PopupMenu::TrackPopupMenu(MenuHandle menu, WindowHandle owner, int32_t x, int32_t y)
+{
+    ::TrackPopupMenu(::GetSubMenu(static_cast<HMENU>(menu), 0), TPM_LEFTALIGN | TPM_LEFTBUTTON, x, y, 0,
+                     static_cast<HWND>(owner), nullptr);
+}
+
+void Win32PopupMenu::SetForegroundWindow(WindowHandle window) { ::SetForegroundWindow(static_cast<HWND>(window)); }

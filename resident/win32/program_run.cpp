@@ -1,0 +1,52 @@
+#include "resident/win32/program_run.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+void Win32ProgramRun::TimeBeginPeriod(unsigned milliseconds) { ::timeBeginPeriod(milliseconds); }
+
+void Win32ProgramRun::TimeEndPeriod(unsigned milliseconds) { ::timeEndPeriod(milliseconds); }
+
+// The handle stays open: the mutex is held until the process ends.
+bool Win32ProgramRun::CreateOwnedMutex(const char* name)
+{
+    HANDLE mutex = ::CreateMutexA(nullptr, TRUE, name);
+    return mutex != nullptr && ::GetLastError() != ERROR_ALREADY_EXISTS;
+}
+
+std::string Win32ProgramRun::CurrentFolder()
+{
+    char folder[MAX_PATH + 1] = {};
+    DWORD length = ::GetCurrentDirectoryA(sizeof folder, folder);
+    return length > 0 && length < sizeof folder ? std::string(folder, length) : std::string();
+}
+
+void Win32ProgramRun::RunMessageLoop()
+{
+    MSG message;
+    while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+}
+
+void Win32ProgramRun::PostQuitMessage(int exitCode) { ::PostQuitMessage(exitCode); }
+
+unsigned Win32ProgramRun::RegisterMessageName(const char* name)
+{
+    UINT message = ::RegisterWindowMessageA(name);
+    if (message != 0) LetThroughFromLowerIntegrity(message);
+    return message;
+}
+
+// ChangeWindowMessageFilter exists from Windows Vista on, so it is looked up.
+void LetThroughFromLowerIntegrity(unsigned message)
+{
+    using FilterCall = BOOL(WINAPI*)(UINT message, DWORD flag);
+    HMODULE user = ::GetModuleHandleA("user32.dll");
+    if (user == nullptr) return;
+    FilterCall filter =
+        reinterpret_cast<FilterCall>(reinterpret_cast<void*>(::GetProcAddress(user, "ChangeWindowMessageFilter")));
+    const DWORD MessageFilterAdd = 1;
+    if (filter != nullptr) filter(message, MessageFilterAdd);
+}
