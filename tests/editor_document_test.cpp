@@ -2,7 +2,7 @@
 
 #include "tests/fake_editor_platform.h"
 #include "tests/fake_platform.h"
-#include "qbdedit/core/editor_ids.h"
+#include "qbdedit/core/resource_ids.h"
 #include "tests/test_files.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "qbdedit/core/key_fields.h"
-#include "qbdedit/core/list_dialog_ids.h"
+#include "qbdedit/core/resource_ids.h"
 #include "tests/list_editor_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "qbdedit/core/button_list.h"
-#include "qbdedit/core/list_dialog_ids.h"
+#include "qbdedit/core/resource_ids.h"
 #include "tests/list_editor_fixture.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "qbdedit/core/editor.h"
 #include "tests/fake_editor_platform.h"
 #include "tests/fake_platform.h"
-#include "qbdedit/core/editor_ids.h"
+#include "qbdedit/core/resource_ids.h"
 
 #include <gtest/gtest.h>
 

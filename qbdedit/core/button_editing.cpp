@@ -1,8 +1,7 @@
 #include "qbdedit/core/list_editor.h"
 
 #include "qbdedit/core/button_fields.h"
-#include "qbdedit/core/editor_ids.h"
-#include "qbdedit/core/list_dialog_ids.h"
+#include "qbdedit/core/resource_ids.h"
 
 void ListEditor::OpenButtonDialog(DialogControls& dialog, bool previewChecked)
 {

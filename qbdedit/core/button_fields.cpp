@@ -1,7 +1,7 @@
 #include "qbdedit/core/button_fields.h"
 
 #include "engine/core/cp932_text.h"
-#include "qbdedit/core/list_dialog_ids.h"
+#include "qbdedit/core/resource_ids.h"
 #include "qbdedit/core/panel_fields.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "qbdedit/core/editor.h"
 
 #include "engine/core/cp932_text.h"
-#include "qbdedit/core/editor_ids.h"
+#include "qbdedit/core/resource_ids.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "qbdedit/core/list_editor.h"
 
 #include "qbdedit/core/button_list.h"
-#include "qbdedit/core/list_dialog_ids.h"
+#include "qbdedit/core/resource_ids.h"
 
 #include <utility>
 

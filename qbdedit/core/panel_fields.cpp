@@ -1,6 +1,6 @@
 #include "qbdedit/core/panel_fields.h"
 
-#include "qbdedit/core/editor_ids.h"
+#include "qbdedit/core/resource_ids.h"
 
 #include <cstdio>
 #include <cstring>

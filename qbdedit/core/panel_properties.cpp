@@ -1,6 +1,6 @@
 #include "qbdedit/core/editor.h"
 
-#include "qbdedit/core/editor_ids.h"
+#include "qbdedit/core/resource_ids.h"
 #include "qbdedit/core/panel_fields.h"
 
 void Editor::FillPanelFields(DialogControls& dialog)

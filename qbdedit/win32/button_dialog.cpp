@@ -1,9 +1,8 @@
 #include "qbdedit/win32/button_dialog.h"
 
 #include "qbdedit/core/button_fields.h"
-#include "qbdedit/core/editor_ids.h"
+#include "qbdedit/core/resource_ids.h"
 #include "qbdedit/win32/key_combo.h"
-#include "qbdedit/core/list_dialog_ids.h"
 #include "qbdedit/win32/list_objects.h"
 #include "engine/core/messages.h"
 #include "qbdedit/win32/program_objects.h"

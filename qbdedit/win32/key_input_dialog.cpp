@@ -1,6 +1,6 @@
 #include "qbdedit/win32/key_input_dialog.h"
 
-#include "qbdedit/core/editor_ids.h"
+#include "qbdedit/core/resource_ids.h"
 #include "engine/core/messages.h"
 #include "qbedll/win32/qbedll.h"
 

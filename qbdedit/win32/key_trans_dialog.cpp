@@ -1,6 +1,6 @@
 #include "qbdedit/win32/key_trans_dialog.h"
 
-#include "qbdedit/core/list_dialog_ids.h"
+#include "qbdedit/core/resource_ids.h"
 #include "qbdedit/win32/key_combo.h"
 #include "qbdedit/win32/list_objects.h"
 #include "engine/core/messages.h"

@@ -1,7 +1,7 @@
 #include "qbdedit/win32/list_column.h"
 
 #include "qbdedit/core/button_list.h"
-#include "qbdedit/core/list_dialog_ids.h"
+#include "qbdedit/core/resource_ids.h"
 #include "qbdedit/win32/list_objects.h"
 #include "engine/win32/dialog_controls.h"
 #include "engine/win32/list_control.h"

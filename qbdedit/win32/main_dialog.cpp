@@ -1,6 +1,6 @@
 #include "qbdedit/win32/main_dialog.h"
 
-#include "qbdedit/core/editor_ids.h"
+#include "qbdedit/core/resource_ids.h"
 #include "qbdedit/win32/list_column.h"
 #include "qbdedit/core/panel_fields.h"
 #include "qbdedit/win32/program_objects.h"
