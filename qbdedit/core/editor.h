@@ -1,10 +1,13 @@
 #pragma once
-#include "engine/core/dialog_controls.h"
-#include "qbdedit/core/editor_platform.h"
-#include "engine/core/panel.h"
+#include "engine/core/file_dialog.h"
+#include "engine/core/platform.h"
 
 #include <cstdint>
 #include <string>
+
+class DialogControls;
+class EditorPlatform;
+class Panel;
 
 constexpr char ReadFailedMessage[] = "パネルの読み込みに失敗しました";
 constexpr char SaveFailedMessage[] = "保存に失敗しました";
