@@ -1,7 +1,5 @@
 #include "engine/core/decimal_text.h"
 
-#include "qbdedit/core/panel_fields.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,7 +37,7 @@ TEST(DecimalTextTest, TheToolsWholeNumbersAndTheEditorsLeadingDigits)
         EXPECT_EQ(ParseUnsignedDecimal(c.Text, &value), c.Whole) << c.Text;
         EXPECT_EQ(value, c.Whole ? c.WholeOr0 : 12345u) << c.Text;
         EXPECT_EQ(UnsignedDecimalOr0(c.Text), c.WholeOr0) << c.Text;
-        EXPECT_EQ(ReadUnsigned(c.Text), c.Leading) << c.Text;
+        EXPECT_EQ(LeadingUnsignedDecimal(c.Text), c.Leading) << c.Text;
     }
 }
 
@@ -47,7 +45,6 @@ TEST(DecimalTextTest, ValuesAreWrittenAsPlainDecimals)
 {
     for (uint32_t value : {0u, 7u, 255u, 4294967286u, 4294967295u}) {
         EXPECT_EQ(UnsignedDecimalText(value), std::to_string(value));
-        EXPECT_EQ(UnsignedText(value), std::to_string(value));
     }
 }
 

@@ -127,18 +127,6 @@ TEST_F(PanelFieldsTest, ComponentAbove255IsTakenAs255OnItsOwnAndTheBoxKeepsWhatW
     }
 }
 
-TEST_F(PanelFieldsTest, BoxTextsReadAsUnsignedNumbers)
-{
-    const struct {
-        const char* Text;
-        uint32_t Value;
-    } cases[] = {
-        {"", 0}, {"abc", 0}, {"0", 0}, {"12x4", 12}, {"4294967286", 4294967286u}, {"4294967295", 4294967295u},
-        {"4294967296", 4294967295u}, {"99999999999999999999999", 4294967295u},
-    };
-    for (const auto& c : cases) EXPECT_EQ(ReadUnsigned(c.Text), c.Value) << c.Text;
-}
-
 TEST_F(PanelFieldsTest, BackgroundAlphaIsKeptWhenItsComponentsAreRead)
 {
     ThePanel.BkColor = 0x80010203;
