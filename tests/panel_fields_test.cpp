@@ -279,13 +279,8 @@ TEST_F(PanelFieldsTest, TextureIsChosenFromThePanelFolderAndClearedAgain)
     ASSERT_EQ(EditorOs.FileDialogs.size(), 1u);
     const auto& asked = EditorOs.FileDialogs[0];
     EXPECT_EQ(asked.CurrentFolder, "C:\\qb\\");
-    EXPECT_FALSE(asked.Request.Save);
-    EXPECT_STREQ(asked.Request.Title, "画像ファイルの読み込み");
-    EXPECT_STREQ(asked.Request.FilterName, "画像ファイル(*.bmp,*.png,*.jpg,*.gif,*tiff)");
-    EXPECT_STREQ(asked.Request.FilterPattern, "*.bmp;*.png;*.jpg;*.gif;*tiff");
-    EXPECT_STREQ(asked.Request.DefaultExtension, "bmp");
-    EXPECT_STREQ(asked.Request.InitialFolder, "panel");
-    EXPECT_EQ(asked.Request.InitialFile, "C:\\tex\\cells.png");
+    EXPECT_EQ(RequestText(asked.Request), RequestText({false, "画像ファイルの読み込み", "画像ファイル(*.bmp,*.png,*.jpg,*.gif,*tiff)",
+                                                       "*.bmp;*.png;*.jpg;*.gif;*tiff", "bmp", "panel", "C:\\tex\\cells.png"}));
     EXPECT_EQ(ThePanel.TexturePath, "D:\\pictures\\keys.png");
     EXPECT_EQ(Os.LoadedPaths.back(), "D:\\pictures\\keys.png");
     EXPECT_EQ(Dialog.Texts[IDC_TEXTURE], "D:\\pictures\\keys.png");

@@ -94,9 +94,7 @@ void ButtonListEditor::OpenButtonDialog(DialogControls& dialog, bool previewChec
     PanelButton* button = EditedButton();
     if (button == nullptr) return;
     dialog.SetChecked(IDC_BTN_PREVIEW, previewChecked);
-    ++TheEditor.FillGuard;
-    dialog.SetText(IDC_BTN_KEY, Keys.KeyName(button->KeyCode));
-    --TheEditor.FillGuard;
+    TheEditor.Fill([&] { dialog.SetText(IDC_BTN_KEY, Keys.KeyName(button->KeyCode)); });
     FillButtonFields(dialog);
     EnableButtonFields(*button, dialog);
     Repaint();
@@ -105,10 +103,7 @@ void ButtonListEditor::OpenButtonDialog(DialogControls& dialog, bool previewChec
 void ButtonListEditor::FillButtonFields(DialogControls& dialog)
 {
     PanelButton* button = EditedButton();
-    if (button == nullptr) return;
-    ++TheEditor.FillGuard;
-    WriteButtonFields(*button, Keys, dialog);
-    --TheEditor.FillGuard;
+    if (button != nullptr) TheEditor.Fill([&] { WriteButtonFields(*button, Keys, dialog); });
 }
 
 // A kind radio button or the texture box: the fields that apply change too.

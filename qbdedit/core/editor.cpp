@@ -113,9 +113,7 @@ void Editor::PreviewRightClicked(DialogControls& dialog)
 
 void Editor::FillPanelFields(DialogControls& dialog)
 {
-    ++FillGuard;
-    WritePanelFields(ThePanel, dialog);
-    --FillGuard;
+    Fill([&] { WritePanelFields(ThePanel, dialog); });
 }
 
 void Editor::Repaint() { ThePanel.ApplyPosition(false); }

@@ -52,6 +52,16 @@ public:
     void SelectTexture(DialogControls& dialog);
     void ClearTexture(DialogControls& dialog);
 
+    // A fill of a dialog's boxes: the changes it makes notify as typing
+    // does, and are not read back while FillGuard is up.
+    template <typename Write>
+    void Fill(Write write)
+    {
+        ++FillGuard;
+        write();
+        --FillGuard;
+    }
+
     std::string ProgramFolder;
     std::string DocumentPath;  // empty: untitled
     int FillGuard = 0;

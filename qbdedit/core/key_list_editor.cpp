@@ -62,10 +62,7 @@ KeyTransEntry* KeyListEditor::EditedKey()
 void KeyListEditor::FillKeyFields(DialogControls& dialog)
 {
     KeyTransEntry* entry = EditedKey();
-    if (entry == nullptr) return;
-    ++TheEditor.FillGuard;
-    WriteKeyFields(*entry, Keys, dialog);
-    --TheEditor.FillGuard;
+    if (entry != nullptr) TheEditor.Fill([&] { WriteKeyFields(*entry, Keys, dialog); });
 }
 
 void KeyListEditor::KeyFieldChanged(DialogControls& dialog)
