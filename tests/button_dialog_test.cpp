@@ -1,6 +1,5 @@
 #include "qbdedit/core/button_fields.h"
-#include "qbdedit/core/editor_ids.h"
-#include "qbdedit/core/list_dialog_ids.h"
+#include "qbdedit/core/resource_ids.h"
 #include "tests/list_editor_fixture.h"
 
 namespace {
@@ -17,9 +16,9 @@ protected:
         button.Kind = BtnShot | BtnTexture | ((ModShift | ModAlt) << 12);
         button.KeyCode = 13, button.MenuId = 40001;
         button.TexX = 5, button.TexY = 6, button.TexWidth = 7, button.TexHeight = 8;
-        Lists.EditButtonIndex = 0;
+        ButtonLists.EditButtonIndex = 0;
         Dialog.OnChange = [this](int id) {
-            if (IsButtonTextBox(id) || id == IDC_BTN_KEY) Lists.ButtonFieldChanged(Dialog);
+            if (IsButtonTextBox(id) || id == IDC_BTN_KEY) ButtonLists.ButtonFieldChanged(Dialog);
         };
     }
 
@@ -28,7 +27,7 @@ protected:
     void Click(int id, bool checked)
     {
         Dialog.Checks[id] = checked;
-        Lists.ButtonKindClicked(Dialog);
+        ButtonLists.ButtonKindClicked(Dialog);
     }
 
     FakeDialog Dialog;
@@ -36,7 +35,7 @@ protected:
 
 TEST_F(ButtonDialogTest, OpeningFillsEveryFieldWithoutReadingItBack)
 {
-    Lists.OpenButtonDialog(Dialog, true);
+    ButtonLists.OpenButtonDialog(Dialog, true);
     const struct {
         int Id;
         const char* Text;
@@ -63,7 +62,7 @@ TEST_F(ButtonDialogTest, OpeningFillsEveryFieldWithoutReadingItBack)
 
 TEST_F(ButtonDialogTest, FieldsReadBackToTheSameButton)
 {
-    Lists.FillButtonFields(Dialog);
+    ButtonLists.FillButtonFields(Dialog);
     PanelButton before = Button();
     Type(IDC_BTN_CAPTION, "前");
     const PanelButton& after = Button();
@@ -82,7 +81,7 @@ TEST_F(ButtonDialogTest, FieldsReadBackToTheSameButton)
 
 TEST_F(ButtonDialogTest, EveryBoxGoesToItsOwnFieldAndMovesThePreview)
 {
-    Lists.FillButtonFields(Dialog);
+    ButtonLists.FillButtonFields(Dialog);
     const struct {
         int Id;
         int32_t PanelButton::*Field;
@@ -106,7 +105,7 @@ TEST_F(ButtonDialogTest, EveryBoxGoesToItsOwnFieldAndMovesThePreview)
 
 TEST_F(ButtonDialogTest, KeyNamesMatchInAnyCaseAndUnknownNamesGiveMinusOne)
 {
-    Lists.FillButtonFields(Dialog);
+    ButtonLists.FillButtonFields(Dialog);
     const struct {
         const char* Typed;
         int32_t Code;
@@ -125,7 +124,7 @@ TEST_F(ButtonDialogTest, KeyNamesMatchInAnyCaseAndUnknownNamesGiveMinusOne)
 TEST_F(ButtonDialogTest, TabletCodesShowTheirNumberUntilEditedAndCodesWithoutANameLeaveTheBox)
 {
     Button().KeyCode = 265;
-    Lists.OpenButtonDialog(Dialog, false);
+    ButtonLists.OpenButtonDialog(Dialog, false);
     EXPECT_EQ(Dialog.Texts[IDC_BTN_KEY], "0x109");
     EXPECT_EQ(Dialog.Texts[IDC_BTN_KEY_CODE], "0x109");
     Type(IDC_BTN_CAPTION, "x");
@@ -134,14 +133,14 @@ TEST_F(ButtonDialogTest, TabletCodesShowTheirNumberUntilEditedAndCodesWithoutANa
 
     Type(IDC_BTN_KEY, "typed");
     Button().KeyCode = 266;
-    Lists.FillButtonFields(Dialog);
+    ButtonLists.FillButtonFields(Dialog);
     EXPECT_EQ(Dialog.Texts[IDC_BTN_KEY], "typed");
     EXPECT_EQ(Dialog.Texts[IDC_BTN_KEY_CODE], "???");
 }
 
 TEST_F(ButtonDialogTest, TheKindWordIsBuiltAfreshFromRadioAndCheckBoxes)
 {
-    Lists.FillButtonFields(Dialog);
+    ButtonLists.FillButtonFields(Dialog);
     Dialog.Checks[IDC_BTN_ALT] = false;
     Dialog.Checks[IDC_BTN_CTRL] = true;
     Dialog.Checks[IDC_BTN_SHOT] = false;
@@ -156,7 +155,7 @@ TEST_F(ButtonDialogTest, TheKindWordIsBuiltAfreshFromRadioAndCheckBoxes)
 TEST_F(ButtonDialogTest, AKindNoRadioButtonStandsForIsKept)
 {
     Button().Kind = 9 | (ModCtrl << 12);
-    Lists.OpenButtonDialog(Dialog, false);
+    ButtonLists.OpenButtonDialog(Dialog, false);
     Type(IDC_BTN_CAPTION, "x");
     EXPECT_EQ(Button().Kind, 9 | (ModCtrl << 12));
 }
@@ -190,7 +189,7 @@ TEST_F(ButtonDialogTest, FieldsAreEnabledByKindAndTextureFlag)
     }
     // A click on a kind reads it and enables by it.
     Button().Kind = BtnShot | BtnTexture;
-    Lists.FillButtonFields(Dialog);
+    ButtonLists.FillButtonFields(Dialog);
     Dialog.Checks[IDC_BTN_SHOT] = false;
     Click(IDC_BTN_MENU, true);
     EXPECT_EQ(enabled(), "00000" "11" "1111");
@@ -217,22 +216,22 @@ TEST_F(ButtonDialogTest, CapturedKeysAndPickedIdsAreTakenInTheirRangesOnly)
     };
     for (const auto& k : keys) {
         Dialogs.KeyInput = [&k] { return k.Captured; };
-        Lists.CaptureButtonKey(Dialog);
+        ButtonLists.CaptureButtonKey(Dialog);
         EXPECT_EQ(Button().KeyCode, k.KeyCode) << k.Captured;
         EXPECT_EQ(Dialog.Texts[IDC_BTN_KEY], k.KeyBox) << k.Captured;
         EXPECT_EQ(Dialog.Texts[IDC_BTN_KEY_CODE], k.CodeBox) << k.Captured;
     }
 
     Dialogs.MenuPicker = [] { return -1; };
-    Lists.PickMenuId(Dialog);
+    ButtonLists.PickMenuId(Dialog);
     EXPECT_EQ(Button().MenuId, 40001u);
     Dialogs.MenuPicker = [] { return 278; };
-    Lists.PickMenuId(Dialog);
+    ButtonLists.PickMenuId(Dialog);
     EXPECT_EQ(Button().MenuId, 278u);
     EXPECT_EQ(Dialog.Texts[IDC_BTN_MENU_ID], "278");
     // Only -1 is cancel: an id in the top half of 32 bits comes back negative.
     Dialogs.MenuPicker = [] { return INT32_MIN; };
-    Lists.PickMenuId(Dialog);
+    ButtonLists.PickMenuId(Dialog);
     EXPECT_EQ(Button().MenuId, 0x80000000u);
     EXPECT_EQ(Dialogs.Owners, std::vector<WindowHandle>(8, Dialog.Handle));
 }
@@ -241,11 +240,11 @@ TEST_F(ButtonDialogTest, ThePreviewBoxSetsTheMainDialogsAndThePreview)
 {
     Os.Shows.clear();
     Dialog.Checks[IDC_BTN_PREVIEW] = false;
-    Lists.ButtonPreviewClicked(Dialog, Main);
+    ButtonLists.ButtonPreviewClicked(Dialog, Main);
     EXPECT_FALSE(Main.Checks[IDC_PREVIEW]);
     EXPECT_FALSE(ThePanel.IsVisible());
     Dialog.Checks[IDC_BTN_PREVIEW] = true;
-    Lists.ButtonPreviewClicked(Dialog, Main);
+    ButtonLists.ButtonPreviewClicked(Dialog, Main);
     EXPECT_TRUE(Main.Checks[IDC_PREVIEW]);
     EXPECT_TRUE(ThePanel.IsVisible());
     EXPECT_EQ(Os.Shows.size(), 2u);

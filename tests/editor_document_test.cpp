@@ -2,7 +2,7 @@
 
 #include "tests/fake_editor_platform.h"
 #include "tests/fake_platform.h"
-#include "qbdedit/core/editor_ids.h"
+#include "qbdedit/core/resource_ids.h"
 #include "tests/test_files.h"
 
 #include <gtest/gtest.h>
@@ -117,13 +117,8 @@ TEST_F(EditorDocumentTest, OpenAsksForAnExistingPanelFileInThePanelFolder)
     const auto& asked = EditorOs.FileDialogs[0];
     EXPECT_EQ(asked.Owner, Dialog.Handle);
     EXPECT_EQ(asked.CurrentFolder, ProgramFolder);
-    EXPECT_FALSE(asked.Request.Save);
-    EXPECT_STREQ(asked.Request.Title, "パネルの読み込み");
-    EXPECT_STREQ(asked.Request.FilterName, "パネル(*.pnl)");
-    EXPECT_STREQ(asked.Request.FilterPattern, "*.pnl");
-    EXPECT_STREQ(asked.Request.DefaultExtension, "pnl");
-    EXPECT_STREQ(asked.Request.InitialFolder, "panel");
-    EXPECT_EQ(asked.Request.InitialFile, "C:\\before.pnl");
+    EXPECT_EQ(RequestText(asked.Request),
+              RequestText({false, "パネルの読み込み", "パネル(*.pnl)", "*.pnl", "pnl", "panel", "C:\\before.pnl"}));
     // Cancelled: nothing changes.
     EXPECT_EQ(TheEditor.DocumentPath, "C:\\before.pnl");
     EXPECT_TRUE(Dialog.Captions.empty());
@@ -153,12 +148,7 @@ TEST_F(EditorDocumentTest, SaveOnAnUntitledDocumentAsksLikeSaveAsAndCancelWrites
     TheEditor.SaveOrSaveAs(Dialog);
     ASSERT_EQ(EditorOs.FileDialogs.size(), 1u);
     const auto& asked = EditorOs.FileDialogs[0];
-    EXPECT_TRUE(asked.Request.Save);
-    EXPECT_STREQ(asked.Request.Title, "パネルの保存");
-    EXPECT_STREQ(asked.Request.FilterName, "パネル(*.pnl)");
-    EXPECT_STREQ(asked.Request.DefaultExtension, "pnl");
-    EXPECT_STREQ(asked.Request.InitialFolder, "panel");
-    EXPECT_EQ(asked.Request.InitialFile, "");
+    EXPECT_EQ(RequestText(asked.Request), RequestText({true, "パネルの保存", "パネル(*.pnl)", "*.pnl", "pnl", "panel", ""}));
     EXPECT_EQ(asked.CurrentFolder, ProgramFolder);
     EXPECT_EQ(TheEditor.DocumentPath, "");
     EXPECT_TRUE(Dialog.Captions.empty());

@@ -7,6 +7,18 @@
 #include <string>
 #include <vector>
 
+// Every field of a file dialog request in one text, so that a test compares
+// them all at once; "-" for a field left out.
+inline std::string RequestText(const FileDialogRequest& request)
+{
+    std::string text = request.Save ? "save" : "open";
+    for (const char* field : {request.Title, request.FilterName, request.FilterPattern, request.DefaultExtension,
+                              request.InitialFolder}) {
+        text += std::string("|") + (field != nullptr ? field : "-");
+    }
+    return text + "|" + request.InitialFile;
+}
+
 // Records the editor's system calls and answers them as a test sets up.
 class FakeEditorPlatform : public EditorPlatform {
 public:

@@ -1,5 +1,5 @@
 #include "qbdedit/core/key_fields.h"
-#include "qbdedit/core/list_dialog_ids.h"
+#include "qbdedit/core/resource_ids.h"
 #include "tests/list_editor_fixture.h"
 
 namespace {
@@ -10,9 +10,9 @@ protected:
     {
         ListEditorTest::SetUp();
         ThePanel.AddKey(65, 66, ModShift | ModAlt);
-        Lists.EditKeyIndex = 0;
+        KeyLists.EditKeyIndex = 0;
         Dialog.OnChange = [this](int id) {
-            if (id == IDC_KT_INPUT || id == IDC_KT_OUTPUT) Lists.KeyFieldChanged(Dialog);
+            if (id == IDC_KT_INPUT || id == IDC_KT_OUTPUT) KeyLists.KeyFieldChanged(Dialog);
         };
     }
 
@@ -21,7 +21,7 @@ protected:
     void Click(int id, bool checked)
     {
         Dialog.Checks[id] = checked;
-        Lists.KeyFieldChanged(Dialog);
+        KeyLists.KeyFieldChanged(Dialog);
     }
     std::string Marks()
     {
@@ -42,21 +42,21 @@ protected:
 TEST_F(KeyDialogTest, FillingShowsNamesCodesAndMarksWithoutReadingBack)
 {
     Entry().Flags = ModCtrl;
-    Lists.FillKeyFields(Dialog);
+    KeyLists.FillKeyFields(Dialog);
     EXPECT_EQ(Dialog.Texts[IDC_KT_INPUT], "A");
     EXPECT_EQ(Dialog.Texts[IDC_KT_OUTPUT], "B");
     EXPECT_EQ(Dialog.Texts[IDC_KT_INPUT_CODE], "0x41");
     EXPECT_EQ(Dialog.Texts[IDC_KT_OUTPUT_CODE], "0x42");
     EXPECT_EQ(Marks(), "0100");
     Entry().Flags = ModShift | ModAlt;
-    Lists.FillKeyFields(Dialog);
+    KeyLists.FillKeyFields(Dialog);
     EXPECT_EQ(Marks(), "1010");
     EXPECT_EQ(Entry().Flags, int32_t(ModShift | ModAlt));
 }
 
 TEST_F(KeyDialogTest, TypedNamesGiveCodesInTheirRangesAndUnknownOnesMinusOne)
 {
-    Lists.FillKeyFields(Dialog);
+    KeyLists.FillKeyFields(Dialog);
     const struct {
         int Box;
         const char* Typed;
@@ -81,7 +81,7 @@ TEST_F(KeyDialogTest, TypedNamesGiveCodesInTheirRangesAndUnknownOnesMinusOne)
 
 TEST_F(KeyDialogTest, TheToggleDisablesTheModifiersButKeepsTheirMarksAndBits)
 {
-    Lists.FillKeyFields(Dialog);
+    KeyLists.FillKeyFields(Dialog);
     EXPECT_EQ(ModifiersEnabled(), "111");
     Click(IDC_KT_TOGGLE, true);
     EXPECT_EQ(ModifiersEnabled(), "000");
@@ -108,7 +108,7 @@ TEST_F(KeyDialogTest, OkTakesInputKeysUpTo265AndOutputKeysUpTo255)
         Entry().Input = c.Input;
         Entry().Output = c.Output;
         EditorOs.Messages.clear();
-        EXPECT_EQ(Lists.KeyDialogAccepts(Dialog), c.Accepted) << c.Input << " " << c.Output;
+        EXPECT_EQ(KeyLists.KeyDialogAccepts(Dialog), c.Accepted) << c.Input << " " << c.Output;
         std::vector<FakeEditorPlatform::Message> said;
         if (!c.Accepted) said.push_back({Dialog.Handle, "キー設定が不正です"});
         EXPECT_EQ(EditorOs.Messages, said);
@@ -119,27 +119,27 @@ TEST_F(KeyDialogTest, OkTakesInputKeysUpTo265AndOutputKeysUpTo255)
 TEST_F(KeyDialogTest, CapturedKeysAreTakenInTheirRangesOnly)
 {
     Dialogs.KeyInput = [] { return 27; };
-    Lists.CaptureInputKey(Dialog);
-    Lists.CaptureOutputKey(Dialog);
+    KeyLists.CaptureInputKey(Dialog);
+    KeyLists.CaptureOutputKey(Dialog);
     EXPECT_EQ(Entry().Input, 27);
     EXPECT_EQ(Entry().Output, 27);
     EXPECT_EQ(Dialog.Texts[IDC_KT_INPUT], "Esc");
     EXPECT_EQ(Dialog.Texts[IDC_KT_OUTPUT_CODE], "0x1b");
     // A code without a record shows its hex name, which reads back to it.
     Dialogs.KeyInput = [] { return 0xC8; };
-    Lists.CaptureOutputKey(Dialog);
+    KeyLists.CaptureOutputKey(Dialog);
     EXPECT_EQ(Dialog.Texts[IDC_KT_OUTPUT], "0xc8");
     Type(IDC_KT_OUTPUT, Dialog.Texts[IDC_KT_OUTPUT].c_str());
     EXPECT_EQ(Entry().Output, 0xC8);
     for (int refused : {-1, 266}) {
         Dialogs.KeyInput = [refused] { return refused; };
-        Lists.CaptureInputKey(Dialog);
+        KeyLists.CaptureInputKey(Dialog);
         EXPECT_EQ(Entry().Input, 27);
     }
     Dialogs.KeyInput = [] { return 256; };
-    Lists.CaptureOutputKey(Dialog);
+    KeyLists.CaptureOutputKey(Dialog);
     EXPECT_EQ(Entry().Output, 0xC8);
-    Lists.CaptureInputKey(Dialog);
+    KeyLists.CaptureInputKey(Dialog);
     EXPECT_EQ(Entry().Input, 256);
 
     // Both ends of both ranges are taken.
@@ -150,8 +150,8 @@ TEST_F(KeyDialogTest, CapturedKeysAreTakenInTheirRangesOnly)
                 {&KeyTransEntry::Output, 255}};
     for (const auto& e : ends) {
         Dialogs.KeyInput = [&e] { return e.Captured; };
-        if (e.Field == &KeyTransEntry::Input) Lists.CaptureInputKey(Dialog);
-        else Lists.CaptureOutputKey(Dialog);
+        if (e.Field == &KeyTransEntry::Input) KeyLists.CaptureInputKey(Dialog);
+        else KeyLists.CaptureOutputKey(Dialog);
         EXPECT_EQ(Entry().*e.Field, e.Captured);
     }
 }
@@ -161,7 +161,7 @@ TEST_F(KeyDialogTest, KeyNamesAreReadUpTo255Characters)
     const std::string name(255, 'n');
     WriteTestFile("long-name-keys.ini", "65=3," + name + "\r\n");
     ASSERT_EQ(Keys.LoadKeyCodes("long-name-keys.ini"), 0);
-    Lists.FillKeyFields(Dialog);
+    KeyLists.FillKeyFields(Dialog);
     Type(IDC_KT_OUTPUT, name.c_str());
     EXPECT_EQ(Entry().Output, 65);
     Type(IDC_KT_INPUT, (name + "more").c_str());
@@ -171,14 +171,14 @@ TEST_F(KeyDialogTest, KeyNamesAreReadUpTo255Characters)
 TEST_F(KeyDialogTest, CancelAfterSeveralEditsLeavesTheEntryAsItWas)
 {
     Dialogs.KeyTransDialog = [this] {
-        Lists.FillKeyFields(Dialog);
+        KeyLists.FillKeyFields(Dialog);
         Type(IDC_KT_INPUT, "Esc");
         Click(IDC_KT_TOGGLE, true);
         Type(IDC_KT_OUTPUT, "none");
-        EXPECT_FALSE(Lists.KeyDialogAccepts(Dialog));
+        EXPECT_FALSE(KeyLists.KeyDialogAccepts(Dialog));
         return -1;
     };
-    Lists.EditKey(Column, 0);
+    KeyLists.EditKey(Column, 0);
     EXPECT_EQ(Entry().Input, 65);
     EXPECT_EQ(Entry().Output, 66);
     EXPECT_EQ(Entry().Flags, int32_t(ModShift | ModAlt));

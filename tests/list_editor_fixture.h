@@ -1,10 +1,15 @@
 #pragma once
+#include "engine/core/key_code_table.h"
+#include "engine/core/list_control.h"
+#include "engine/core/panel.h"
+#include "qbdedit/core/button_list_editor.h"
 #include "qbdedit/core/editor.h"
+#include "qbdedit/core/editor_dialogs.h"
+#include "qbdedit/core/key_list_editor.h"
+#include "qbdedit/core/list_column.h"
 #include "tests/fake_editor_platform.h"
 #include "tests/fake_dialog_controls.h"
 #include "tests/fake_platform.h"
-#include "engine/core/key_code_table.h"
-#include "qbdedit/core/list_editor.h"
 #include "tests/test_files.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +20,18 @@
 // what the test says.
 class FakeEditorDialogs : public EditorDialogs {
 public:
-    int RunButtonDialog(WindowHandle owner) override { return Run(owner, ButtonDialog); }
-    int RunKeyTransDialog(WindowHandle owner) override { return Run(owner, KeyTransDialog); }
+    int RunButtonDialog(ButtonListEditor&, WindowHandle owner, bool previewChecked) override
+    {
+        PreviewChecks.push_back(previewChecked);
+        return Run(owner, ButtonDialog);
+    }
+    int RunKeyTransDialog(KeyListEditor&, WindowHandle owner) override { return Run(owner, KeyTransDialog); }
     int RunKeyInput(WindowHandle owner) override { return Run(owner, KeyInput); }
     int RunMenuPicker(WindowHandle owner) override { return Run(owner, MenuPicker); }
 
     std::function<int()> ButtonDialog, KeyTransDialog, KeyInput, MenuPicker;
     std::vector<WindowHandle> Owners;
+    std::vector<bool> PreviewChecks;  // what each button dialog was handed
 
 private:
     int Run(WindowHandle owner, const std::function<int()>& dialog)
@@ -58,7 +68,8 @@ protected:
     FakeEditorPlatform EditorOs;
     Editor TheEditor{ThePanel, EditorOs};
     FakeEditorDialogs Dialogs;
-    ListEditor Lists{TheEditor, ThePanel, Keys, EditorOs, Dialogs};
+    ButtonListEditor ButtonLists{TheEditor, ThePanel, Keys, Dialogs};
+    KeyListEditor KeyLists{TheEditor, ThePanel, Keys, EditorOs, Dialogs};
     FakeDialog Main;
     FakeList Buttons, KeyRows;
     ListColumn Column{Main, Buttons, KeyRows};

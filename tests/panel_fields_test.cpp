@@ -3,7 +3,7 @@
 #include "qbdedit/core/editor.h"
 #include "tests/fake_editor_platform.h"
 #include "tests/fake_platform.h"
-#include "qbdedit/core/editor_ids.h"
+#include "qbdedit/core/resource_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -125,18 +125,6 @@ TEST_F(PanelFieldsTest, ComponentAbove255IsTakenAs255OnItsOwnAndTheBoxKeepsWhatW
         EXPECT_EQ(ThePanel.*c.Colour, c.Expected) << c.Id;
         EXPECT_EQ(Dialog.Texts[c.Id], c.Typed);
     }
-}
-
-TEST_F(PanelFieldsTest, BoxTextsReadAsUnsignedNumbers)
-{
-    const struct {
-        const char* Text;
-        uint32_t Value;
-    } cases[] = {
-        {"", 0}, {"abc", 0}, {"0", 0}, {"12x4", 12}, {"4294967286", 4294967286u}, {"4294967295", 4294967295u},
-        {"4294967296", 4294967295u}, {"99999999999999999999999", 4294967295u},
-    };
-    for (const auto& c : cases) EXPECT_EQ(ReadUnsigned(c.Text), c.Value) << c.Text;
 }
 
 TEST_F(PanelFieldsTest, BackgroundAlphaIsKeptWhenItsComponentsAreRead)
@@ -291,13 +279,8 @@ TEST_F(PanelFieldsTest, TextureIsChosenFromThePanelFolderAndClearedAgain)
     ASSERT_EQ(EditorOs.FileDialogs.size(), 1u);
     const auto& asked = EditorOs.FileDialogs[0];
     EXPECT_EQ(asked.CurrentFolder, "C:\\qb\\");
-    EXPECT_FALSE(asked.Request.Save);
-    EXPECT_STREQ(asked.Request.Title, "画像ファイルの読み込み");
-    EXPECT_STREQ(asked.Request.FilterName, "画像ファイル(*.bmp,*.png,*.jpg,*.gif,*tiff)");
-    EXPECT_STREQ(asked.Request.FilterPattern, "*.bmp;*.png;*.jpg;*.gif;*tiff");
-    EXPECT_STREQ(asked.Request.DefaultExtension, "bmp");
-    EXPECT_STREQ(asked.Request.InitialFolder, "panel");
-    EXPECT_EQ(asked.Request.InitialFile, "C:\\tex\\cells.png");
+    EXPECT_EQ(RequestText(asked.Request), RequestText({false, "画像ファイルの読み込み", "画像ファイル(*.bmp,*.png,*.jpg,*.gif,*tiff)",
+                                                       "*.bmp;*.png;*.jpg;*.gif;*tiff", "bmp", "panel", "C:\\tex\\cells.png"}));
     EXPECT_EQ(ThePanel.TexturePath, "D:\\pictures\\keys.png");
     EXPECT_EQ(Os.LoadedPaths.back(), "D:\\pictures\\keys.png");
     EXPECT_EQ(Dialog.Texts[IDC_TEXTURE], "D:\\pictures\\keys.png");

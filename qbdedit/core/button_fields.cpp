@@ -1,8 +1,8 @@
 #include "qbdedit/core/button_fields.h"
 
 #include "engine/core/cp932_text.h"
-#include "qbdedit/core/list_dialog_ids.h"
-#include "qbdedit/core/panel_fields.h"
+#include "qbdedit/core/number_box.h"
+#include "qbdedit/core/resource_ids.h"
 
 #include <cstdio>
 
@@ -65,9 +65,9 @@ void WriteField(const ButtonField& field, const PanelButton& button, DialogContr
 {
     switch (field.Kind) {
     case BoxNumber:
-        dialog.SetText(field.ControlId, UnsignedText(static_cast<uint32_t>(button.*field.Number)).c_str());
+        WriteNumberBox(dialog, field.ControlId, static_cast<uint32_t>(button.*field.Number));
         break;
-    case BoxUnsigned: dialog.SetText(field.ControlId, UnsignedText(button.*field.Unsigned).c_str()); break;
+    case BoxUnsigned: WriteNumberBox(dialog, field.ControlId, button.*field.Unsigned); break;
     case BoxBit: dialog.SetChecked(field.ControlId, (button.Kind & field.Bit) != 0); break;
     case BoxCaption: dialog.SetText(field.ControlId, button.Caption.c_str()); break;
     case BoxKey: break;  // last, once the rest is filled
@@ -78,9 +78,9 @@ void ReadField(const ButtonField& field, DialogControls& dialog, const KeyCodeTa
 {
     switch (field.Kind) {
     case BoxNumber:
-        button.*field.Number = static_cast<int32_t>(ReadUnsigned(dialog.Text(field.ControlId)));
+        button.*field.Number = static_cast<int32_t>(ReadNumberBox(dialog, field.ControlId));
         break;
-    case BoxUnsigned: button.*field.Unsigned = ReadUnsigned(dialog.Text(field.ControlId)); break;
+    case BoxUnsigned: button.*field.Unsigned = ReadNumberBox(dialog, field.ControlId); break;
     case BoxBit:
         if (dialog.Checked(field.ControlId)) button.Kind |= field.Bit;
         break;

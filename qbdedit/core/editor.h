@@ -1,10 +1,13 @@
 #pragma once
-#include "engine/core/dialog_controls.h"
-#include "qbdedit/core/editor_platform.h"
-#include "engine/core/panel.h"
+#include "engine/core/file_dialog.h"
+#include "engine/core/platform.h"
 
 #include <cstdint>
 #include <string>
+
+class DialogControls;
+class EditorPlatform;
+class Panel;
 
 constexpr char ReadFailedMessage[] = "パネルの読み込みに失敗しました";
 constexpr char SaveFailedMessage[] = "保存に失敗しました";
@@ -48,6 +51,16 @@ public:
     void PickFont(DialogControls& dialog);
     void SelectTexture(DialogControls& dialog);
     void ClearTexture(DialogControls& dialog);
+
+    // A fill of a dialog's boxes: the changes it makes notify as typing
+    // does, and are not read back while FillGuard is up.
+    template <typename Write>
+    void Fill(Write write)
+    {
+        ++FillGuard;
+        write();
+        --FillGuard;
+    }
 
     std::string ProgramFolder;
     std::string DocumentPath;  // empty: untitled

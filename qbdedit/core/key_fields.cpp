@@ -1,7 +1,7 @@
 #include "qbdedit/core/key_fields.h"
 
 #include "qbdedit/core/button_fields.h"
-#include "qbdedit/core/list_dialog_ids.h"
+#include "qbdedit/core/resource_ids.h"
 
 namespace {
 

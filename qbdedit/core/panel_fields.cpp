@@ -1,6 +1,7 @@
 #include "qbdedit/core/panel_fields.h"
 
-#include "qbdedit/core/editor_ids.h"
+#include "qbdedit/core/number_box.h"
+#include "qbdedit/core/resource_ids.h"
 
 #include <cstdio>
 #include <cstring>
@@ -68,13 +69,13 @@ void WriteField(const PanelField& field, const Panel& panel, DialogControls& dia
 {
     switch (field.Kind) {
     case FieldNumber:
-        dialog.SetText(field.ControlId, UnsignedText(static_cast<uint32_t>(panel.*field.Number)).c_str());
+        WriteNumberBox(dialog, field.ControlId, static_cast<uint32_t>(panel.*field.Number));
         break;
     case FieldCheck:
         dialog.SetChecked(field.ControlId, panel.*field.Number != 0);
         break;
     case FieldComponent:
-        dialog.SetText(field.ControlId, UnsignedText(ComponentOf(panel.*field.Colour, field.Shift)).c_str());
+        WriteNumberBox(dialog, field.ControlId, ComponentOf(panel.*field.Colour, field.Shift));
         break;
     }
 }
@@ -83,13 +84,13 @@ void ReadField(const PanelField& field, DialogControls& dialog, Panel& panel)
 {
     switch (field.Kind) {
     case FieldNumber:
-        panel.*field.Number = static_cast<int32_t>(ReadUnsigned(dialog.Text(field.ControlId)));
+        panel.*field.Number = static_cast<int32_t>(ReadNumberBox(dialog, field.ControlId));
         break;
     case FieldCheck:
         panel.*field.Number = dialog.Checked(field.ControlId) ? 1 : 0;
         break;
     case FieldComponent:
-        panel.*field.Colour = WithComponent(panel.*field.Colour, field.Shift, ReadUnsigned(dialog.Text(field.ControlId)));
+        panel.*field.Colour = WithComponent(panel.*field.Colour, field.Shift, ReadNumberBox(dialog, field.ControlId));
         break;
     }
 }
@@ -110,24 +111,6 @@ uint32_t Panel::*PickedColour(int buttonId)
         if (button.ButtonId == buttonId) return button.Colour;
     }
     return nullptr;
-}
-
-std::string UnsignedText(uint32_t value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(value));
-    return text;
-}
-
-uint32_t ReadUnsigned(const std::string& text)
-{
-    uint64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') break;
-        value = value * 10 + static_cast<uint64_t>(c - '0');
-        if (value > UINT32_MAX) return UINT32_MAX;
-    }
-    return static_cast<uint32_t>(value);
 }
 
 uint32_t WithComponent(uint32_t argb, int shift, uint32_t value)

@@ -23,11 +23,6 @@ const PanelField* FindPanelField(int controlId);
 // The colour that a "選択" button picks, or none.
 uint32_t Panel::*PickedColour(int buttonId);
 
-// Boxes show 32-bit values as unsigned decimals; an empty or unreadable box
-// reads as 0, digits beyond 32 bits as the largest value.
-std::string UnsignedText(uint32_t value);
-uint32_t ReadUnsigned(const std::string& text);
-
 // A colour with one component replaced, taken as 255 when above.
 uint32_t WithComponent(uint32_t argb, int shift, uint32_t value);
 

@@ -1,11 +1,21 @@
 #pragma once
-#include "qbdedit/core/list_editor.h"
+#include "qbdedit/core/editor_dialogs.h"
+
+#include <windows.h>
+
+class KeyCodeTable;
 
 // The lists' dialogs from the program's resources.
 class Win32EditorDialogs : public EditorDialogs {
 public:
-    int RunButtonDialog(WindowHandle owner) override;
-    int RunKeyTransDialog(WindowHandle owner) override;
+    Win32EditorDialogs(HINSTANCE instance, const KeyCodeTable& keys);
+
+    int RunButtonDialog(ButtonListEditor& editor, WindowHandle owner, bool previewChecked) override;
+    int RunKeyTransDialog(KeyListEditor& editor, WindowHandle owner) override;
     int RunKeyInput(WindowHandle owner) override;
     int RunMenuPicker(WindowHandle owner) override;
+
+private:
+    HINSTANCE Instance;
+    const KeyCodeTable& Keys;
 };

@@ -1,27 +1,34 @@
 #include "qbdedit/win32/key_input_dialog.h"
 
-#include "qbdedit/core/editor_ids.h"
 #include "engine/core/messages.h"
+#include "qbdedit/core/resource_ids.h"
 #include "qbedll/win32/qbedll.h"
+
+namespace {
 
 // The capture hook is held from the dialog's initialisation to the end of its
 // window, on every path out; only the first key it reports counts.
-static int CaptureInstalled;
-static bool Answered;
+struct KeyInputState {
+    int CaptureInstalled = 0;
+    bool Answered = false;
+};
 
-static void Answer(HWND dialog, INT_PTR result)
+// None before WM_INITDIALOG has stored it.
+KeyInputState* StateOf(HWND dialog) { return reinterpret_cast<KeyInputState*>(GetWindowLongPtrA(dialog, DWLP_USER)); }
+
+void Answer(HWND dialog, KeyInputState& state, INT_PTR result)
 {
-    if (Answered) return;
-    Answered = true;
+    if (state.Answered) return;
+    state.Answered = true;
     EndDialog(dialog, result);
 }
 
-static INT_PTR OnInitDialog(HWND dialog)
+INT_PTR OnInitDialog(HWND dialog, KeyInputState& state)
 {
-    Answered = false;
-    CaptureInstalled = SetTestHook(dialog);
-    if (!CaptureInstalled) {
-        Answer(dialog, -1);
+    SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&state));
+    state.CaptureInstalled = SetTestHook(dialog);
+    if (!state.CaptureInstalled) {
+        Answer(dialog, state, -1);
         return TRUE;
     }
     // System-modal: kept above other windows. Wine 8 does not make a
@@ -31,26 +38,32 @@ static INT_PTR OnInitDialog(HWND dialog)
     return TRUE;
 }
 
-static void OnDestroy()
+void OnDestroy(KeyInputState& state)
 {
-    if (CaptureInstalled) FreeTestHook();
-    CaptureInstalled = 0;
+    if (state.CaptureInstalled) FreeTestHook();
+    state.CaptureInstalled = 0;
 }
 
-static INT_PTR CALLBACK KeyInputDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+INT_PTR CALLBACK KeyInputDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_INITDIALOG) return OnInitDialog(dialog, *reinterpret_cast<KeyInputState*>(lParam));
+    KeyInputState* state = StateOf(dialog);
+    if (state == nullptr) return FALSE;
     switch (message) {
-    case WM_INITDIALOG: return OnInitDialog(dialog);
-    case MSG_TEST_KEY: Answer(dialog, static_cast<INT_PTR>(wParam & 0xFF)); return TRUE;
+    case MSG_TEST_KEY: Answer(dialog, *state, static_cast<INT_PTR>(wParam & 0xFF)); return TRUE;
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDCANCEL) Answer(dialog, -1);
+        if (LOWORD(wParam) == IDCANCEL) Answer(dialog, *state, -1);
         return TRUE;
-    case WM_DESTROY: OnDestroy(); return FALSE;
+    case WM_DESTROY: OnDestroy(*state); return FALSE;
     }
     return FALSE;
 }
 
+}  // namespace
+
 int RunKeyInputDialog(HINSTANCE instance, HWND owner)
 {
-    return static_cast<int>(DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_KEY_INPUT), owner, KeyInputDialogProc, 0));
+    KeyInputState state;
+    return static_cast<int>(DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_KEY_INPUT), owner, KeyInputDialogProc,
+                                            reinterpret_cast<LPARAM>(&state)));
 }

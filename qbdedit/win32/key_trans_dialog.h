@@ -1,6 +1,9 @@
 #pragma once
 #include <windows.h>
 
-// The key translation dialog on entry EditKeyIndex of the list editor, modal
-// over owner: 1 for OK (the entry is valid), -1 for cancel.
-int RunKeyTransDialog(HINSTANCE instance, HWND owner);
+class KeyCodeTable;
+class KeyListEditor;
+
+// The key translation dialog on the editor's entry EditKeyIndex, modal over
+// owner: 1 for OK (the entry is valid), -1 for cancel.
+int RunKeyTransDialog(HINSTANCE instance, HWND owner, KeyListEditor& editor, const KeyCodeTable& keys);

@@ -1,12 +1,12 @@
 #include "qbdedit/win32/list_column.h"
 
-#include "qbdedit/core/button_list.h"
-#include "qbdedit/core/list_dialog_ids.h"
-#include "qbdedit/win32/list_objects.h"
 #include "engine/win32/dialog_controls.h"
 #include "engine/win32/list_control.h"
-
-#include <commctrl.h>
+#include "qbdedit/core/button_list_editor.h"
+#include "qbdedit/core/key_list_editor.h"
+#include "qbdedit/core/list_column.h"
+#include "qbdedit/core/list_rows.h"
+#include "qbdedit/core/resource_ids.h"
 
 namespace {
 
@@ -26,53 +26,53 @@ struct Win32ListColumn {
     ListColumn Column;
 };
 
-void FillBoth(Win32ListColumn& column, int selection)
+void FillBoth(Win32ListColumn& column, ListEditors& editors, int selection)
 {
-    TheLists.FillButtonList(column.Buttons, selection);
-    TheLists.FillKeyList(column.Keys, selection);
-    TheLists.UpdateListButtons(column.Column);
+    editors.Buttons.FillButtonList(column.Buttons, selection);
+    editors.Keys.FillKeyList(column.Keys, selection);
+    UpdateListButtons(editors.ThePanel, column.Column);
 }
 
 }  // namespace
 
-void InitListColumn(HWND dialog)
+void InitListColumn(HWND dialog, ListEditors& editors)
 {
     SetUpListView(GetDlgItem(dialog, IDC_BUTTON_LIST), ButtonColumns, 3);
     SetUpListView(GetDlgItem(dialog, IDC_KEY_LIST), KeyColumns, 2);
     Win32ListColumn column(dialog);
-    FillBoth(column, KeepSelection);
+    FillBoth(column, editors, KeepSelection);
 }
 
-void RefillListColumn(HWND dialog)
+void RefillListColumn(HWND dialog, ListEditors& editors)
 {
     Win32ListColumn column(dialog);
-    FillBoth(column, NoSelection);
+    FillBoth(column, editors, NoSelection);
 }
 
-void OnListColumnCommand(HWND dialog, int id)
+void OnListColumnCommand(HWND dialog, ListEditors& editors, int id)
 {
     Win32ListColumn column(dialog);
     switch (id) {
-    case IDC_BUTTON_ADD: TheLists.EditButton(column.Column, -1); break;
-    case IDC_BUTTON_DELETE: TheLists.DeleteButton(column.Column); break;
-    case IDC_BUTTON_UP: TheLists.MoveButtonUp(column.Column); break;
-    case IDC_BUTTON_DOWN: TheLists.MoveButtonDown(column.Column); break;
-    case IDC_KEY_ADD: TheLists.EditKey(column.Column, -1); break;
-    case IDC_KEY_DELETE: TheLists.DeleteKey(column.Column); break;
+    case IDC_BUTTON_ADD: editors.Buttons.EditButton(column.Column, -1); break;
+    case IDC_BUTTON_DELETE: editors.Buttons.DeleteButton(column.Column); break;
+    case IDC_BUTTON_UP: editors.Buttons.MoveButtonUp(column.Column); break;
+    case IDC_BUTTON_DOWN: editors.Buttons.MoveButtonDown(column.Column); break;
+    case IDC_KEY_ADD: editors.Keys.EditKey(column.Column, -1); break;
+    case IDC_KEY_DELETE: editors.Keys.DeleteKey(column.Column); break;
     }
 }
 
-void OnListColumnNotify(HWND dialog, const NMHDR* header)
+void OnListColumnNotify(HWND dialog, ListEditors& editors, const NMHDR* header)
 {
     bool buttons = header->idFrom == IDC_BUTTON_LIST, keys = header->idFrom == IDC_KEY_LIST;
     if (!buttons && !keys) return;
     Win32ListColumn column(dialog);
     // A selection moved with the keyboard updates the buttons as a click does.
     if (header->code == NM_CLICK || header->code == LVN_ITEMCHANGED) {
-        TheLists.UpdateListButtons(column.Column);
+        UpdateListButtons(editors.ThePanel, column.Column);
     } else if (header->code == NM_DBLCLK) {
         int row = reinterpret_cast<const NMITEMACTIVATE*>(header)->iItem;
-        if (buttons) TheLists.ButtonRowActivated(column.Column, row);
-        else TheLists.KeyRowActivated(column.Column, row);
+        if (buttons) editors.Buttons.ButtonRowActivated(column.Column, row);
+        else editors.Keys.KeyRowActivated(column.Column, row);
     }
 }

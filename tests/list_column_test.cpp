@@ -1,90 +1,12 @@
-#include "qbdedit/core/button_list.h"
-#include "qbdedit/core/list_dialog_ids.h"
+#include "qbdedit/core/list_column.h"
+
+#include "qbdedit/core/list_rows.h"
+#include "qbdedit/core/resource_ids.h"
 #include "tests/list_editor_fixture.h"
 
 #include <string>
 
 namespace {
-
-TEST_F(ListEditorTest, ButtonRowsShowCaptionPlaceAndKind)
-{
-    PanelButton texture;
-    texture.Kind = BtnShot | BtnTexture;
-    texture.KeyCode = 13;
-    texture.TexX = 16, texture.TexY = 32, texture.TexWidth = 8, texture.TexHeight = 24;
-    const struct {
-        uint32_t Kind;
-        int32_t KeyCode;
-        uint32_t MenuId;
-        const char* Type;
-    } cases[] = {
-        {BtnStatic | (ModShift << 12), 65, 0, "static"},
-        {BtnPush | ((ModShift | ModAlt) << 12), 65, 0, "push,key=A+shift+alt"},
-        {BtnShot | ((ModCtrl | ModShift | ModAlt) << 12), 112, 0, "shot,key=F1+shift+ctrl+alt"},
-        {BtnToggle, 256, 0, "toggle,key=Tablet1"},
-        {BtnPush | (ModCtrl << 12), -1, 0, "push,key=+ctrl"},
-        {BtnMenu | (ModCtrl << 12), 65, 40001, "menu,id=40001"},
-        {7, 65, 0, "kind=7"},
-    };
-    for (const auto& c : cases) {
-        PanelButton button;
-        button.Caption = "キャプション";
-        button.X = -5, button.Y = 3;
-        button.Kind = c.Kind;
-        button.KeyCode = c.KeyCode;
-        button.MenuId = c.MenuId;
-        EXPECT_EQ(ButtonRow(button, Keys), (RowTexts{"キャプション", "-5,3,32,16", c.Type})) << c.Type;
-    }
-    EXPECT_EQ(ButtonRow(texture, Keys)[2], "shot,key=Enter tex(16,32,8,24)");
-}
-
-TEST_F(ListEditorTest, KeyRowsShowNamesCodesAndModifiersOrTheToggle)
-{
-    const struct {
-        KeyTransEntry Entry;
-        const char* Input;
-        const char* Output;
-    } cases[] = {
-        {{256, 65, int32_t(ModCtrl | ModShift | ModAlt)}, "Tablet1(0x100)", "A(0x41)+shift+ctrl+alt"},
-        {{27, 13, int32_t(ModAlt)}, "Esc(0x1b)", "Enter(0x0d)+alt"},
-        {{65, 16, int32_t(ToggleFlag | ModShift | ModCtrl)}, "A(0x41)", "Shift(0x10)トグル"},
-        {{0, 200, 0}, "0x00(0x00)", "0xc8(0xc8)"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(KeyRow(c.Entry, Keys), (RowTexts{c.Input, c.Output})) << c.Output;
-}
-
-TEST_F(ListEditorTest, RowTextsStopAt255BytesWithoutSplittingACharacter)
-{
-    std::string longName(1, 'x');
-    for (int i = 0; i < 200; ++i) longName += "名";
-    WriteTestFile("long-keys.ini", "65=3," + longName + "\r\n");
-    ASSERT_EQ(Keys.LoadKeyCodes("long-keys.ini"), 0);
-    PanelButton button;
-    button.Caption = longName;
-    button.KeyCode = 65;
-    RowTexts row = ButtonRow(button, Keys);
-    EXPECT_EQ(row[0], longName.substr(0, 255));
-    EXPECT_EQ(row[2], ("push,key=" + longName).substr(0, 254));
-    EXPECT_EQ(KeyRow(KeyTransEntry{65, 65, 0}, Keys)[0], longName.substr(0, 255));
-}
-
-TEST_F(ListEditorTest, FillsKeepSelectNothingOrSelectTheRowAsked)
-{
-    for (int i = 0; i < 3; ++i) AddButton("b", i);
-    const struct {
-        int SelectedBefore;
-        int Selection;
-        int SelectedAfter;
-    } cases[] = {
-        {2, KeepSelection, 2}, {-1, KeepSelection, -1}, {2, NoSelection, -1}, {0, 1, 1}, {0, 3, -1},
-    };
-    for (const auto& c : cases) {
-        Buttons.Selected = c.SelectedBefore;
-        Lists.FillButtonList(Buttons, c.Selection);
-        EXPECT_EQ(Buttons.Rows.size(), 3u);
-        EXPECT_EQ(Buttons.Selected, c.SelectedAfter) << c.SelectedBefore << " " << c.Selection;
-    }
-}
 
 class ListCommandTest : public ListEditorTest {
 protected:
@@ -93,7 +15,7 @@ protected:
         ListEditorTest::SetUp();
         for (const char* caption : {"一", "二", "三"}) AddButton(caption, static_cast<int32_t>(ThePanel.Buttons.size()));
         ThePanel.Buttons[1].Kind = BtnMenu;
-        Lists.FillButtonList(Buttons, NoSelection);
+        ButtonLists.FillButtonList(Buttons, NoSelection);
     }
 
     std::string Order()
@@ -114,11 +36,11 @@ protected:
 TEST_F(ListCommandTest, UpAndDownSwapWholeButtonsAndFollowThemWithTheSelection)
 {
     Buttons.Selected = 0;
-    Lists.UpdateListButtons(Column);
+    UpdateListButtons(ThePanel, Column);
     EXPECT_EQ(Enabled(), (std::vector<bool>{true, false, true, false}));
-    Lists.MoveButtonUp(Column);
+    ButtonLists.MoveButtonUp(Column);
     EXPECT_EQ(Order(), "一0二1三2");
-    Lists.MoveButtonDown(Column);
+    ButtonLists.MoveButtonDown(Column);
     EXPECT_EQ(Order(), "二1一0三2");
     EXPECT_EQ(ThePanel.Buttons[0].Kind, BtnMenu);
     EXPECT_EQ(Buttons.Rows[0][0], "二");
@@ -126,12 +48,12 @@ TEST_F(ListCommandTest, UpAndDownSwapWholeButtonsAndFollowThemWithTheSelection)
     EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true, false}));
     EXPECT_EQ(Os.Moves.size(), 1u);
 
-    Lists.MoveButtonDown(Column);
+    ButtonLists.MoveButtonDown(Column);
     EXPECT_EQ(Buttons.Selected, 2);
     EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, false, false}));
-    Lists.MoveButtonDown(Column);
+    ButtonLists.MoveButtonDown(Column);
     EXPECT_EQ(Order(), "二1三2一0");
-    Lists.MoveButtonUp(Column);
+    ButtonLists.MoveButtonUp(Column);
     EXPECT_EQ(Order(), "二1一0三2");
     EXPECT_EQ(Buttons.Selected, 1);
     EXPECT_EQ(Os.Moves.size(), 3u);
@@ -139,10 +61,10 @@ TEST_F(ListCommandTest, UpAndDownSwapWholeButtonsAndFollowThemWithTheSelection)
 
 TEST_F(ListCommandTest, DeleteRemovesTheSelectedButtonAndLeavesNothingSelected)
 {
-    Lists.DeleteButton(Column);
+    ButtonLists.DeleteButton(Column);
     EXPECT_EQ(ThePanel.Buttons.size(), 3u);
     Buttons.Selected = 1;
-    Lists.DeleteButton(Column);
+    ButtonLists.DeleteButton(Column);
     EXPECT_EQ(Order(), "一0三2");
     EXPECT_EQ(Buttons.Rows.size(), 2u);
     EXPECT_EQ(Buttons.Selected, -1);
@@ -154,13 +76,13 @@ TEST_F(ListCommandTest, KeyDeleteRemovesTheSelectedEntryOnly)
 {
     ThePanel.AddKey(65, 66, 0);
     ThePanel.AddKey(27, 13, 0);
-    Lists.FillKeyList(KeyRows, NoSelection);
-    Lists.DeleteKey(Column);
+    KeyLists.FillKeyList(KeyRows, NoSelection);
+    KeyLists.DeleteKey(Column);
     EXPECT_EQ(ThePanel.KeyList.size(), 2u);
     KeyRows.Selected = 0;
-    Lists.UpdateListButtons(Column);
+    UpdateListButtons(ThePanel, Column);
     EXPECT_TRUE(Main.Enabled[IDC_KEY_DELETE]);
-    Lists.DeleteKey(Column);
+    KeyLists.DeleteKey(Column);
     ASSERT_EQ(ThePanel.KeyList.size(), 1u);
     EXPECT_EQ(ThePanel.KeyList[0].Input, 27);
     EXPECT_EQ(KeyRows.Rows, (std::vector<RowTexts>{{"Esc(0x1b)", "Enter(0x0d)"}}));
@@ -171,26 +93,35 @@ TEST_F(ListCommandTest, KeyDeleteRemovesTheSelectedEntryOnly)
 TEST_F(ListCommandTest, ADoubleClickOutsideTheRowsOnlyUpdatesTheButtons)
 {
     Buttons.Selected = 2;
-    Lists.ButtonRowActivated(Column, -1);
-    Lists.KeyRowActivated(Column, -1);
+    ButtonLists.ButtonRowActivated(Column, -1);
+    KeyLists.KeyRowActivated(Column, -1);
     EXPECT_TRUE(Dialogs.Owners.empty());
     EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, false, false}));
-    Lists.ButtonRowActivated(Column, 2);
-    EXPECT_EQ(Lists.EditButtonIndex, 2);
+    ButtonLists.ButtonRowActivated(Column, 2);
+    EXPECT_EQ(ButtonLists.EditButtonIndex, 2);
     EXPECT_EQ(Dialogs.Owners, (std::vector<WindowHandle>{Main.Handle}));
+}
+
+TEST_F(ListCommandTest, TheButtonDialogIsHandedTheMainDialogsPreviewBox)
+{
+    for (bool checked : {true, false}) {
+        Main.Checks[IDC_PREVIEW] = checked;
+        ButtonLists.EditButton(Column, 0);
+    }
+    EXPECT_EQ(Dialogs.PreviewChecks, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ListCommandTest, IndexesPastTheListsOpenNothingAndTouchNothing)
 {
     ThePanel.AddKey(65, 66, 0);
-    Lists.EditButton(Column, 3);
-    Lists.EditKey(Column, 1);
+    ButtonLists.EditButton(Column, 3);
+    KeyLists.EditKey(Column, 1);
     EXPECT_TRUE(Dialogs.Owners.empty());
     FakeDialog dialog;
-    Lists.EditButtonIndex = 3;
-    Lists.FillButtonFields(dialog);
-    Lists.EditKeyIndex = 1;
-    Lists.FillKeyFields(dialog);
+    ButtonLists.EditButtonIndex = 3;
+    ButtonLists.FillButtonFields(dialog);
+    KeyLists.EditKeyIndex = 1;
+    KeyLists.FillKeyFields(dialog);
     EXPECT_TRUE(dialog.Texts.empty());
 }
 
@@ -198,12 +129,12 @@ TEST_F(ListCommandTest, ANewButtonIsListedWhileItsDialogIsOpenAndGoneAfterCancel
 {
     Buttons.Selected = 1;
     Dialogs.ButtonDialog = [this] {
-        EXPECT_EQ(Lists.EditButtonIndex, 3);
+        EXPECT_EQ(ButtonLists.EditButtonIndex, 3);
         EXPECT_EQ(Buttons.Rows.at(3), (RowTexts{"test", "0,0,32,16", "push,key=0x61"}));
         EXPECT_EQ(Buttons.Selected, 1);
         return -1;
     };
-    Lists.EditButton(Column, -1);
+    ButtonLists.EditButton(Column, -1);
     EXPECT_EQ(Order(), "一0二1三2");
     EXPECT_EQ(Buttons.Rows.size(), 3u);
     EXPECT_EQ(Buttons.Selected, 1);
@@ -212,9 +143,9 @@ TEST_F(ListCommandTest, ANewButtonIsListedWhileItsDialogIsOpenAndGoneAfterCancel
 
     // The last row is the last no more once a button is added after it.
     Buttons.Selected = 2;
-    Lists.UpdateListButtons(Column);
+    UpdateListButtons(ThePanel, Column);
     Dialogs.ButtonDialog = [] { return 1; };
-    Lists.EditButton(Column, -1);
+    ButtonLists.EditButton(Column, -1);
     EXPECT_EQ(Order(), "一0二1三2test0");
     EXPECT_EQ(Buttons.Rows.size(), 4u);
     EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true, false}));
@@ -234,7 +165,7 @@ TEST_F(ListCommandTest, CancelPutsTheWholeButtonBackAndOkKeepsTheEdit)
         };
     };
     Dialogs.ButtonDialog = edit(-1);
-    Lists.EditButton(Column, 1);
+    ButtonLists.EditButton(Column, 1);
     const PanelButton& after = ThePanel.Buttons[1];
     EXPECT_EQ(after.Caption, "二");
     EXPECT_EQ(after.Kind, BtnPush | BtnTexture);
@@ -244,7 +175,7 @@ TEST_F(ListCommandTest, CancelPutsTheWholeButtonBackAndOkKeepsTheEdit)
     EXPECT_EQ(after.TexHeight, 40);
 
     Dialogs.ButtonDialog = edit(1);
-    Lists.EditButton(Column, 1);
+    ButtonLists.EditButton(Column, 1);
     EXPECT_EQ(Buttons.Rows[1], (RowTexts{"変更後のキャプション", "99,0,32,16", "toggle,key=Esc+alt"}));
 }
 
@@ -252,21 +183,21 @@ TEST_F(ListCommandTest, KeyEntriesAreAddedRemovedOnCancelAndRestored)
 {
     Dialogs.KeyTransDialog = [this] {
         EXPECT_EQ(KeyRows.Rows, (std::vector<RowTexts>{{"0x00(0x00)", "0x00(0x00)"}}));
-        ThePanel.KeyList[Lists.EditKeyIndex] = KeyTransEntry{65, 66, int32_t(ModShift)};
+        ThePanel.KeyList[KeyLists.EditKeyIndex] = KeyTransEntry{65, 66, int32_t(ModShift)};
         return -1;
     };
-    Lists.EditKey(Column, -1);
+    KeyLists.EditKey(Column, -1);
     EXPECT_TRUE(ThePanel.KeyList.empty());
     EXPECT_TRUE(KeyRows.Rows.empty());
 
     ThePanel.AddKey(27, 13, ToggleFlag);
-    Lists.FillKeyList(KeyRows, NoSelection);
+    KeyLists.FillKeyList(KeyRows, NoSelection);
     KeyRows.Selected = 0;
     Dialogs.KeyTransDialog = [this] {
         ThePanel.KeyList[0] = KeyTransEntry{65, 66, int32_t(ModShift)};
         return -1;
     };
-    Lists.EditKey(Column, 0);
+    KeyLists.EditKey(Column, 0);
     EXPECT_EQ(KeyRows.Selected, 0);
     EXPECT_TRUE(Main.Enabled[IDC_KEY_DELETE]);
     EXPECT_EQ(ThePanel.KeyList[0].Input, 27);

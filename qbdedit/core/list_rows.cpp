@@ -1,4 +1,4 @@
-#include "qbdedit/core/button_list.h"
+#include "qbdedit/core/list_rows.h"
 
 #include "engine/core/cp932_text.h"
 

@@ -1,9 +1,11 @@
 #include "qbdedit/core/editor.h"
 
 #include "engine/core/cp932_text.h"
-#include "qbdedit/core/editor_ids.h"
-
-#include <cstring>
+#include "engine/core/dialog_controls.h"
+#include "engine/core/panel.h"
+#include "qbdedit/core/editor_platform.h"
+#include "qbdedit/core/panel_fields.h"
+#include "qbdedit/core/resource_ids.h"
 
 std::string CommandLinePath(const char* commandLine)
 {
@@ -107,4 +109,55 @@ void Editor::PreviewRightClicked(DialogControls& dialog)
 {
     dialog.SetChecked(IDC_PREVIEW, false);
     ThePanel.SetVisible(false, false);
+}
+
+void Editor::FillPanelFields(DialogControls& dialog)
+{
+    Fill([&] { WritePanelFields(ThePanel, dialog); });
+}
+
+void Editor::Repaint() { ThePanel.ApplyPosition(false); }
+
+void Editor::PropertyEdited(DialogControls& dialog)
+{
+    if (FillGuard != 0) return;
+    ReadPanelFields(dialog, ThePanel);
+    ApplyPreview(dialog);
+    Repaint();
+}
+
+void Editor::PickColor(DialogControls& dialog, uint32_t Panel::*colour)
+{
+    uint32_t chosen = ColourRefOf(ThePanel.*colour);
+    if (!Os.AskColour(dialog.Window(), &chosen, CustomColors)) return;
+    ThePanel.*colour = ArgbOf(chosen, ThePanel.*colour >> 24);
+    FillPanelFields(dialog);
+    Repaint();
+}
+
+void Editor::PickFont(DialogControls& dialog)
+{
+    if (!Os.AskFont(dialog.Window(), &ThePanel.FontFace)) return;
+    FillPanelFields(dialog);
+    Repaint();
+}
+
+void Editor::SelectTexture(DialogControls& dialog)
+{
+    Os.SetCurrentFolder(ProgramFolder.c_str());
+    FileDialogRequest request{false,   "画像ファイルの読み込み", "画像ファイル(*.bmp,*.png,*.jpg,*.gif,*tiff)",
+                              "*.bmp;*.png;*.jpg;*.gif;*tiff", "bmp", "panel", ThePanel.TexturePath};
+    std::string path;
+    if (Os.AskFileName(dialog.Window(), request, &path) == FileChosen) {
+        ThePanel.SetTexture(path.c_str());
+        dialog.SetText(IDC_TEXTURE, ThePanel.TexturePath.c_str());
+    }
+    Repaint();
+}
+
+void Editor::ClearTexture(DialogControls& dialog)
+{
+    dialog.SetText(IDC_TEXTURE, "");
+    ThePanel.SetTexture(nullptr);
+    Repaint();
 }

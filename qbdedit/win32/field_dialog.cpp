@@ -1,0 +1,40 @@
+#include "qbdedit/win32/field_dialog.h"
+
+#include "engine/core/messages.h"
+
+namespace {
+
+// None before WM_INITDIALOG has stored it.
+FieldDialog* FieldsOf(HWND dialog) { return reinterpret_cast<FieldDialog*>(GetWindowLongPtrA(dialog, DWLP_USER)); }
+
+INT_PTR OnInitDialog(HWND dialog, LPARAM fields)
+{
+    SetWindowLongPtrA(dialog, DWLP_USER, fields);
+    FieldsOf(dialog)->OnInitDialog(dialog);
+    return TRUE;
+}
+
+INT_PTR CALLBACK FieldDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    FieldDialog* fields = FieldsOf(dialog);
+    switch (message) {
+    case WM_INITDIALOG: return OnInitDialog(dialog, lParam);
+    case WM_COMMAND:
+        if (fields != nullptr) fields->OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
+        return TRUE;
+    case MSG_REREAD_FIELDS:
+        if (fields != nullptr) fields->OnFieldsChanged(dialog);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+int RunFieldDialog(HINSTANCE instance, int templateId, HWND owner, FieldDialog& fields)
+{
+    return static_cast<int>(DialogBoxParamA(instance, MAKEINTRESOURCEA(templateId), owner, FieldDialogProc,
+                                            reinterpret_cast<LPARAM>(&fields)));
+}
+
+void RereadFieldsLater(HWND dialog) { PostMessageA(dialog, MSG_REREAD_FIELDS, 0, 0); }
