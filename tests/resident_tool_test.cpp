@@ -2,7 +2,6 @@
 
 #include "tests/fake_platform.h"
 #include "tests/fake_resident_platform.h"
-#include "engine/core/messages.h"
 #include "resident/core/resource_ids.h"
 #include "tests/test_files.h"
 #include "engine/core/window_messages.h"
@@ -12,8 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr unsigned WmDestroy = 0x0002;
 
 void* const Instance = reinterpret_cast<void*>(0x400000);
 void* const Procedure = reinterpret_cast<void*>(0x401000);

@@ -1,7 +1,7 @@
 #include "qbdedit/win32/key_input_dialog.h"
 
 #include "qbdedit/core/editor_ids.h"
-#include "engine/core/messages.h"
+#include "engine/core/window_messages.h"
 #include "qbedll/win32/qbedll.h"
 
 // The capture hook is held from the dialog's initialisation to the end of its

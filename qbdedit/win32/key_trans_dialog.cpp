@@ -3,7 +3,7 @@
 #include "qbdedit/core/list_dialog_ids.h"
 #include "qbdedit/win32/key_combo.h"
 #include "qbdedit/win32/list_objects.h"
-#include "engine/core/messages.h"
+#include "engine/core/window_messages.h"
 #include "qbdedit/win32/program_objects.h"
 #include "engine/win32/dialog_controls.h"
 

@@ -5,7 +5,7 @@
 #include "resident/core/editor_launch.h"
 #include "resident/win32/entry_dialog.h"
 #include "resident/win32/key_input_dialog.h"
-#include "engine/core/messages.h"
+#include "engine/core/window_messages.h"
 #include "engine/core/offered_keys.h"
 #include "resident/win32/dialog_item_text.h"
 #include "engine/win32/file_dialog.h"
