@@ -30,5 +30,3 @@ private:
     ToolHookLibrary& Hooks;
     const WindowHandle& ConfigDialogWnd;
 };
-
-constexpr const char* ConfFileName = "qbdconf.ini";

@@ -195,8 +195,8 @@ void MainWindow::OnEndSession(bool ending)
 void MainWindow::SaveAtExit()
 {
     Tool.ThePanel.ReleaseToggles();
-    Tool.Settings.WriteConfFile("qbdconf.ini");
-    Tool.Settings.WriteToolFile("qbd.ini");
+    Tool.Settings.WriteConfFile(ConfFileName);
+    Tool.Settings.WriteToolFile(ToolFileName);
 }
 
 void MainWindow::OpenConfigDialog()

@@ -46,6 +46,10 @@ struct KeyDevFilter {
     uint32_t Value;
 };
 
+// The two settings files, in the program's folder.
+constexpr const char* ConfFileName = "qbdconf.ini";
+constexpr const char* ToolFileName = "qbd.ini";
+
 // The resident tool's settings: qbdconf.ini (panel table, tablet keys, key
 // device filter, ClearType, click sound) and qbd.ini (settings' flags, opacity,
 // shared positions), held together in memory.
