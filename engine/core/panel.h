@@ -8,7 +8,7 @@
 #include <vector>
 
 class RecordReader;
-class TextFileWriter;
+class RecordWriter;
 
 // Button kinds (low byte of the kind word) and kind options.
 constexpr uint32_t BtnKindMask = 0xFF;
@@ -148,7 +148,7 @@ public:
 private:
     void ReleaseTexture();
     int LoadRecords(RecordReader& reader, const std::string& folder);
-    void WriteRecords(TextFileWriter& file) const;
+    RecordWriter Records() const;
     void ApplyRecord(const char* key, const char* const* values, int count, const std::string& folder);
     bool HasButton(int index) const { return index >= 0 && index < static_cast<int>(Buttons.size()); }
     void ReleaseButton(int index);

@@ -7,7 +7,7 @@
 #include <vector>
 
 class RecordReader;
-class TextFileWriter;
+class RecordWriter;
 
 // A row position that was never set (a row added in the dialog, or reset).
 constexpr int32_t PosUnset = -10000;
@@ -100,8 +100,8 @@ private:
     void ClearConf();
     // -1 when the reader could not be opened (opened is OpenFile's or OpenText's result).
     int ReadRecords(RecordReader& reader, int opened, RecordHandler apply);
-    void WriteConf(TextFileWriter& file) const;
-    void WriteTool(TextFileWriter& file) const;
+    RecordWriter ConfRecords() const;
+    RecordWriter ToolRecords() const;
     void ApplyConfRecord(const char* key, const char* const* values, int count);
     void ApplyToolRecord(const char* key, const char* const* values, int count);
     bool IsEntryIndex(int index) const;
