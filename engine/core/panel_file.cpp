@@ -30,6 +30,15 @@ uint32_t Argb(const char* const* values, uint32_t alpha)
 
 uint8_t LowByte(const char* text) { return static_cast<uint8_t>(ReadNumber(text) & 0xFF); }
 
+// The font record's values after the face name, in their order: the sizes and
+// weight, then the byte fields.
+int32_t LogFontA::* const FontNumbers[] = {&LogFontA::lfHeight, &LogFontA::lfWidth, &LogFontA::lfEscapement,
+                                           &LogFontA::lfOrientation, &LogFontA::lfWeight};
+uint8_t LogFontA::* const FontBytes[] = {&LogFontA::lfItalic,       &LogFontA::lfUnderline,
+                                         &LogFontA::lfStrikeOut,    &LogFontA::lfCharSet,
+                                         &LogFontA::lfOutPrecision, &LogFontA::lfClipPrecision,
+                                         &LogFontA::lfQuality,      &LogFontA::lfPitchAndFamily};
+
 } // namespace
 
 int Panel::SavePanel(const char* path) const { return Records().Commit(path); }
@@ -47,10 +56,10 @@ RecordWriter Panel::Records() const
     records.Begin("texture").Text(FileNamePart(TexturePath.c_str()), MaxPathChars).End();
     const LogFontA& f = FontFace;
     std::string face(f.lfFaceName, strnlen(f.lfFaceName, sizeof f.lfFaceName));
-    records.Begin("font").Text(face.c_str(), FaceNameBytes - 1).Number(f.lfHeight).Number(f.lfWidth);
-    records.Number(f.lfEscapement).Number(f.lfOrientation).Number(f.lfWeight).Number(f.lfItalic);
-    records.Number(f.lfUnderline).Number(f.lfStrikeOut).Number(f.lfCharSet).Number(f.lfOutPrecision);
-    records.Number(f.lfClipPrecision).Number(f.lfQuality).Number(f.lfPitchAndFamily).Number(0).End();
+    records.Begin("font").Text(face.c_str(), FaceNameBytes - 1);
+    for (int32_t LogFontA::*field : FontNumbers) records.Number(f.*field);
+    for (uint8_t LogFontA::*field : FontBytes) records.Number(f.*field);
+    records.Number(0).End();
     for (const ColourRecord& record : ColourRecords) {
         uint32_t colour = this->*record.Field;
         records.Begin(record.Name).Unsigned(Component(colour, 16)).Unsigned(Component(colour, 8));
@@ -86,19 +95,9 @@ void Panel::ApplyRecord(const char* key, const char* const* v, int count, const 
     } else if (is("font", 14)) {
         SetFaceName(v[0]);
         LogFontA& f = FontFace;
-        f.lfHeight = ReadNumber(v[1]);
-        f.lfWidth = ReadNumber(v[2]);
-        f.lfEscapement = ReadNumber(v[3]);
-        f.lfOrientation = ReadNumber(v[4]);
-        f.lfWeight = ReadNumber(v[5]);
-        f.lfItalic = LowByte(v[6]);
-        f.lfUnderline = LowByte(v[7]);
-        f.lfStrikeOut = LowByte(v[8]);
-        f.lfCharSet = LowByte(v[9]);
-        f.lfOutPrecision = LowByte(v[10]);
-        f.lfClipPrecision = LowByte(v[11]);
-        f.lfQuality = LowByte(v[12]);
-        f.lfPitchAndFamily = LowByte(v[13]);
+        const char* const* value = v + 1;
+        for (int32_t LogFontA::*field : FontNumbers) f.*field = ReadNumber(*value++);
+        for (uint8_t LogFontA::*field : FontBytes) f.*field = LowByte(*value++);
     } else if (is("fontaa", 1)) {
         FontAA = ReadNumber(v[0]);
     } else if (is("btn", 12)) {
