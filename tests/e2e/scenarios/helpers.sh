@@ -633,6 +633,30 @@ e2e_item_field() {
 # The editor's dialogs are of the system's dialog class.
 e2e_dialog_class='#32770'
 
+# The programs' id headers: every *_ids.h of the program's core folder.
+e2e_source=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
+declare -A e2e_id_folders=([tool]=resident/core [editor]=qbdedit/core)
+# The system's dialog ids the scenarios press or read (winuser.h, colordlg.h).
+declare -A e2e_system_ids=([IDOK]=1 [IDCANCEL]=2 [COLOR_RED]=706 [COLOR_GREEN]=707 [COLOR_BLUE]=708)
+# The scenario's own shell, which a failed lookup ends even from inside $(...).
+e2e_scenario_shell=$BASHPID
+
+# e2e_id PROGRAM NAME: the number of the control, dialog or menu id NAME in
+# the id headers of PROGRAM (tool or editor), or of the system's dialogs for
+# any PROGRAM and for "system". A name the headers do not hold exactly once
+# ends the scenario.
+e2e_id() {
+  local folder=${e2e_id_folders[$1]:-} values=""
+  if [ -n "${e2e_system_ids[$2]:-}" ]; then echo "${e2e_system_ids[$2]}"; return; fi
+  [ -z "$folder" ] || values=$(sed -n -E "s/^#define $2[[:space:]]+([0-9]+)([[:space:]].*)?\$/\1/p" "$e2e_source/$folder"/*_ids.h)
+  if [ -z "$values" ] || [ "$(wc -l <<<"$values")" -ne 1 ]; then
+    printf '%s\n' "FAIL the $1's id headers ($folder/*_ids.h) define $2 once" "    found: ${values//$'\n'/ }" >&2
+    kill -TERM "$e2e_scenario_shell"
+    exit 1
+  fi
+  echo "$values"
+}
+
 # e2e_item_centre CLASS TITLE ID: "X Y", the middle of a dialog control in
 # screen pixels.
 e2e_item_centre() {
@@ -687,7 +711,7 @@ e2e_dismiss_message() {
   local title
   [ $# -eq 0 ] || e2e_shot "$1"
   title=$(e2e_text_of "$e2e_message_title")
-  e2e_click_item "$e2e_dialog_class" "$title" 1
+  e2e_click_item "$e2e_dialog_class" "$title" "$(e2e_id system IDOK)"
   qb_poll "$e2e_timeout_ms" e2e_window_gone "$e2e_dialog_class" "$title" || e2e_fail "the message box closes"
 }
 
