@@ -39,6 +39,9 @@ static_assert(VkLShift == VK_LSHIFT);
 static_assert(VkLControl == VK_LCONTROL);
 static_assert(VkLMenu == VK_LMENU);
 
+static_assert(FaceNameBytes == LF_FACESIZE);
+static_assert(MaxPathChars == MAX_PATH - 1);
+
 static_assert(WsExTopmost == WS_EX_TOPMOST);
 static_assert(WsExToolWindow == WS_EX_TOOLWINDOW);
 static_assert(WsExLayered == WS_EX_LAYERED);

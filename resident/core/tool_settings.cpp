@@ -8,12 +8,11 @@
 
 namespace {
 
-constexpr size_t LineLimit = RecordWriter::LineLimit;
 // The longest panel line without its two names: every number at its widest.
 constexpr size_t PanelLineFixedBytes = sizeof "panel=\"\",\"\"" - 1 + 3 * (sizeof ",-2147483648" - 1);
 // Each name gets half of what is left, so the whole line always fits.
-constexpr size_t MaxEntryTextBytes = (LineLimit - PanelLineFixedBytes) / 2;
-constexpr size_t MaxClickTextBytes = LineLimit - (sizeof "click=\"\"" - 1);
+constexpr size_t MaxEntryTextBytes = (RecordWriter::LineLimit - PanelLineFixedBytes) / 2;
+constexpr size_t MaxClickTextBytes = RecordWriter::LineLimit - (sizeof "click=\"\"" - 1);
 
 std::string TextOf(const char* text) { return text != nullptr ? text : ""; }
 

@@ -161,6 +161,6 @@ e2e_check_equal "the deleted rows are back" \
 config_click_row 0
 e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_EDITOR)"
 e2e_expect_window visible "$dlg" "QBDEdit - notepad.pnl"
-e2e_probe post "$dlg" "QBDEdit - notepad.pnl" 0x0010 0 0 >/dev/null
+e2e_probe post "$dlg" "QBDEdit - notepad.pnl" "$(e2e_message WmClose)" 0 0 >/dev/null
 e2e_click_item "$dlg" "$config" "$(e2e_id tool IDCANCEL)"
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$config" || e2e_fail "cancel closes the dialog"
