@@ -1,6 +1,6 @@
 #include "resident/core/config_dialog.h"
 
-#include "engine/core/messages.h"
+#include "engine/core/window_messages.h"
 #include "resident/core/resource_ids.h"
 #include "tests/fake_dialog_controls.h"
 #include "tests/fake_file_choice.h"

@@ -1,7 +1,7 @@
 #include "qbddll/core/key_translation.h"
 
 #include "engine/core/key_input.h"
-#include "engine/core/messages.h"
+#include "engine/core/window_messages.h"
 
 #include "tests/extended_keys.h"
 #include "tests/fake_platform.h"

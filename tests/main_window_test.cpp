@@ -3,7 +3,6 @@
 #include "tests/fake_platform.h"
 #include "tests/fake_resident_platform.h"
 #include "tests/fake_tool_hooks.h"
-#include "engine/core/messages.h"
 #include "resident/core/resource_ids.h"
 #include "tests/test_files.h"
 #include "engine/core/window_messages.h"
@@ -14,10 +13,6 @@
 #include <climits>
 
 namespace {
-
-constexpr unsigned WmDestroy = 0x0002, WmActivate = 0x0006, WmClose = 0x0010, WmEndSession = 0x0016,
-                   WmActivateApp = 0x001C, WmMouseActivate = 0x0021, WmDisplayChange = 0x007E,
-                   WmRButtonUp = 0x0205, WmRButtonDown = 0x0204;
 
 WindowHandle Window(uintptr_t n) { return reinterpret_cast<WindowHandle>(n); }
 
@@ -165,8 +160,8 @@ TEST_F(MainWindowTest, ResultsOfTheMessageTable)
         {WmLButtonDown, 0, 0, 0},      {WmLButtonUp, 0, 0, 0},       {MSG_DRAG_RELEASED, WmLButtonUp, 0, 0},
         {WmMouseMove, 0, 0, -1},       {WmRButtonUp, 0, 0, -1},      {WmRButtonDown, 0, 0, -1},
         {WmDisplayChange, 0, 0, -1},   {WmCommand, 99, 0, -1},       {MSG_TRAY, 0, WmMouseMove, -1},
-        {MSG_TRAY, 0, WmLButtonUp, 0}, {MSG_TRAY, 0, 0x0203, -1},    {WmEndSession, 0, 0, 0},
-        {WmPaint, 0, 0, -1},           {0x0400 + 77, 0, 0, -1},
+        {MSG_TRAY, 0, WmLButtonUp, 0}, {MSG_TRAY, 0, WmLButtonDblClk, -1},    {WmEndSession, 0, 0, 0},
+        {WmPaint, 0, 0, -1},           {WmUser + 77, 0, 0, -1},
         {WmMouseActivate, 0, ActivatedBy(WmRButtonDown), 3},
     };
     for (const auto& c : cases) {

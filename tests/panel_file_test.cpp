@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -122,6 +123,11 @@ TEST_F(PanelFileTest, MalformedRecordsAreSkippedOneByOne)
     EXPECT_EQ(ThePanel.KeyList[0].Input, 265);
     EXPECT_STREQ(ThePanel.FontFace.lfFaceName, "fourteen");
     EXPECT_EQ(ThePanel.FontFace.lfPitchAndFamily, 13);
+    const LogFontA& f = ThePanel.FontFace;
+    EXPECT_EQ((std::vector<int32_t>{f.lfHeight, f.lfWidth, f.lfEscapement, f.lfOrientation, f.lfWeight, f.lfItalic,
+                                    f.lfUnderline, f.lfStrikeOut, f.lfCharSet, f.lfOutPrecision, f.lfClipPrecision,
+                                    f.lfQuality, f.lfPitchAndFamily}),
+              (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     EXPECT_EQ(ThePanel.X, 7);
     EXPECT_EQ(ThePanel.BtnColNormal, 0xFFE0E0FFu);  // three components are too few
     EXPECT_EQ(ThePanel.BkColor, 0xFF010203u);       // the background is always opaque

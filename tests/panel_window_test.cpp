@@ -1,7 +1,6 @@
 #include "engine/core/panel.h"
 
 #include "tests/fake_platform.h"
-#include "engine/core/messages.h"
 #include "tests/sent_keys.h"
 #include "engine/core/window_messages.h"
 
@@ -235,7 +234,7 @@ TEST_F(PanelWindowTest, SetAlphaAbove255MeansOpaque)
 }
 
 const unsigned AllMessages[] = {WmCreate,   WmPaint,           WmTimer, WmMouseMove, WmLButtonDown,
-                                WmLButtonUp, MSG_DRAG_RELEASED, WmCommand, 0x0204 /* right button down */};
+                                WmLButtonUp, MSG_DRAG_RELEASED, WmCommand, WmRButtonDown};
 
 TEST_F(PanelWindowTest, HandleMessageConsumesOnlyPaint)
 {

@@ -3,7 +3,6 @@
 #include "tests/fake_platform.h"
 #include "tests/fake_resident_platform.h"
 #include "tests/fake_tool_hooks.h"
-#include "engine/core/messages.h"
 #include "resident/core/resource_ids.h"
 #include "tests/test_files.h"
 #include "engine/core/window_messages.h"
@@ -13,8 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr unsigned WmDestroy = 0x0002, WmDisplayChange = 0x007E;
 
 void* const Instance = reinterpret_cast<void*>(0x400000);
 void* const Procedure = reinterpret_cast<void*>(0x401000);

@@ -13,9 +13,9 @@ constexpr int32_t KcOutKey = 0x01;
 constexpr int32_t KcInKey = 0x02;
 
 // Codes 0..255 are virtual keys, 256..265 the ten tablet buttons.
-constexpr int KeyCodeCount = 266;
 constexpr int TabletKeyFirst = 256;
 constexpr int TabletKeyCount = 10;
+constexpr int KeyCodeCount = TabletKeyFirst + TabletKeyCount;
 
 // Display names of key codes, loaded from keycode.ini. Every code's last name
 // is its hex name "0x%02x", so any code can be typed by number.

@@ -9,7 +9,7 @@
 #include <vector>
 
 class RecordReader;
-class TextFileWriter;
+class RecordWriter;
 
 // Button kinds (low byte of the kind word) and kind options.
 constexpr uint32_t BtnKindMask = 0xFF;
@@ -151,7 +151,7 @@ public:
 private:
     void ReleaseTexture();
     int LoadRecords(RecordReader& reader, const std::string& folder);
-    void WriteRecords(TextFileWriter& file) const;
+    RecordWriter Records() const;
     // False when the record is passed over, with why.
     bool ApplyRecord(const char* key, const char* const* values, int count, const std::string& folder, SkipReason* why);
     bool HasButton(int index) const { return index >= 0 && index < static_cast<int>(Buttons.size()); }

@@ -2,9 +2,8 @@
 
 #include "engine/core/cp932_text.h"
 #include "engine/core/record_reader.h"
-#include "engine/core/text_file_writer.h"
+#include "engine/core/record_writer.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -31,64 +30,51 @@ uint32_t Argb(const char* const* values, uint32_t alpha)
 
 uint8_t LowByte(const char* text) { return static_cast<uint8_t>(ReadNumber(text) & 0xFF); }
 
-int FormatButton(char* line, size_t size, const PanelButton& b, const char* caption)
-{
-    return std::snprintf(line, size, "btn=%d,%d,%d,%d,\"%s\",%u,%d,%u,%d,%d,%d,%d", b.X, b.Y, b.Width, b.Height, caption,
-                         b.Kind, b.KeyCode, b.MenuId, b.TexX, b.TexY, b.TexWidth, b.TexHeight);
-}
-
-// A hand-written panel file may hold a caption longer than the editor lets
-// the user type; it is cut only as far as the line needs.
-void FormatButtonLine(char (&line)[TextFileWriter::MaxLineBytes], const PanelButton& b)
-{
-    std::string caption = QuotableText(b.Caption.c_str(), sizeof line - 1);
-    size_t length = static_cast<size_t>(FormatButton(line, sizeof line, b, caption.c_str()));
-    if (length < sizeof line) return;
-    size_t room = sizeof line - 1 - (length - caption.size());
-    FormatButton(line, sizeof line, b, TruncateCp932(caption.c_str(), room).c_str());
-}
+// The font record's values after the face name, in their order: the sizes and
+// weight, then the byte fields.
+int32_t LogFontA::* const FontNumbers[] = {&LogFontA::lfHeight, &LogFontA::lfWidth, &LogFontA::lfEscapement,
+                                           &LogFontA::lfOrientation, &LogFontA::lfWeight};
+uint8_t LogFontA::* const FontBytes[] = {&LogFontA::lfItalic,       &LogFontA::lfUnderline,
+                                         &LogFontA::lfStrikeOut,    &LogFontA::lfCharSet,
+                                         &LogFontA::lfOutPrecision, &LogFontA::lfClipPrecision,
+                                         &LogFontA::lfQuality,      &LogFontA::lfPitchAndFamily};
 
 } // namespace
 
-int Panel::SavePanel(const char* path) const
-{
-    TextFileWriter file;
-    WriteRecords(file);
-    return file.Commit(path, &LastRead);
-}
+int Panel::SavePanel(const char* path) const { return Records().Commit(path, &LastRead); }
 
-std::string Panel::PanelText() const
-{
-    TextFileWriter file;
-    WriteRecords(file);
-    return file.Text();
-}
+std::string Panel::PanelText() const { return Records().FileText(); }
 
-void Panel::WriteRecords(TextFileWriter& file) const
+RecordWriter Panel::Records() const
 {
-    file.WriteLine("pos=%d,%d", X, Y);
-    file.WriteLine("fixpos=%d", FixPos);
-    file.WriteLine("size=%d,%d", Width, Height);
-    file.WriteLine("bkcolor=%u,%u,%u", Component(BkColor, 16), Component(BkColor, 8), Component(BkColor, 0));
-    file.WriteLine("texture=\"%s\"", QuotableText(FileNamePart(TexturePath.c_str()), MaxPathChars).c_str());
+    RecordWriter records;
+    records.Begin("pos").Number(X).Number(Y).End();
+    records.Begin("fixpos").Number(FixPos).End();
+    records.Begin("size").Number(Width).Number(Height).End();
+    records.Begin("bkcolor").Unsigned(Component(BkColor, 16)).Unsigned(Component(BkColor, 8));
+    records.Unsigned(Component(BkColor, 0)).End();
+    records.Begin("texture").Text(FileNamePart(TexturePath.c_str()), MaxPathChars).End();
     const LogFontA& f = FontFace;
     std::string face(f.lfFaceName, strnlen(f.lfFaceName, sizeof f.lfFaceName));
-    file.WriteLine("font=\"%s\",%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,0",
-                   QuotableText(face.c_str(), FaceNameBytes - 1).c_str(), f.lfHeight, f.lfWidth,
-                   f.lfEscapement, f.lfOrientation, f.lfWeight, f.lfItalic, f.lfUnderline, f.lfStrikeOut,
-                   f.lfCharSet, f.lfOutPrecision, f.lfClipPrecision, f.lfQuality, f.lfPitchAndFamily);
+    records.Begin("font").Text(face.c_str(), FaceNameBytes - 1);
+    for (int32_t LogFontA::*field : FontNumbers) records.Number(f.*field);
+    for (uint8_t LogFontA::*field : FontBytes) records.Number(f.*field);
+    records.Number(0).End();
     for (const ColourRecord& record : ColourRecords) {
         uint32_t colour = this->*record.Field;
-        file.WriteLine("%s=%u,%u,%u,%u", record.Name, Component(colour, 16), Component(colour, 8),
-                       Component(colour, 0), Component(colour, 24));
-        if (record.Field == &Panel::FontColor) file.WriteLine("fontaa=%d", FontAA);
+        records.Begin(record.Name).Unsigned(Component(colour, 16)).Unsigned(Component(colour, 8));
+        records.Unsigned(Component(colour, 0)).Unsigned(Component(colour, 24)).End();
+        if (record.Field == &Panel::FontColor) records.Begin("fontaa").Number(FontAA).End();
     }
-    char line[TextFileWriter::MaxLineBytes];
+    // A hand-written panel file may hold a caption longer than the editor lets
+    // the user type; the writer cuts it only as far as the line needs.
     for (const PanelButton& b : Buttons) {
-        FormatButtonLine(line, b);
-        file.WriteLine("%s", line);
+        records.Begin("btn").Number(b.X).Number(b.Y).Number(b.Width).Number(b.Height);
+        records.Text(b.Caption.c_str(), RecordWriter::LineLimit).Unsigned(b.Kind).Number(b.KeyCode);
+        records.Unsigned(b.MenuId).Number(b.TexX).Number(b.TexY).Number(b.TexWidth).Number(b.TexHeight).End();
     }
-    for (const KeyTransEntry& k : KeyList) file.WriteLine("key=%d,%d,%d", k.Input, k.Output, k.Flags);
+    for (const KeyTransEntry& k : KeyList) records.Begin("key").Number(k.Input).Number(k.Output).Number(k.Flags).End();
+    return records;
 }
 
 bool Panel::ApplyRecord(const char* key, const char* const* v, int count, const std::string& folder, SkipReason* why)
@@ -110,19 +96,9 @@ bool Panel::ApplyRecord(const char* key, const char* const* v, int count, const 
     } else if (is("font", 14)) {
         SetFaceName(v[0]);
         LogFontA& f = FontFace;
-        f.lfHeight = ReadNumber(v[1]);
-        f.lfWidth = ReadNumber(v[2]);
-        f.lfEscapement = ReadNumber(v[3]);
-        f.lfOrientation = ReadNumber(v[4]);
-        f.lfWeight = ReadNumber(v[5]);
-        f.lfItalic = LowByte(v[6]);
-        f.lfUnderline = LowByte(v[7]);
-        f.lfStrikeOut = LowByte(v[8]);
-        f.lfCharSet = LowByte(v[9]);
-        f.lfOutPrecision = LowByte(v[10]);
-        f.lfClipPrecision = LowByte(v[11]);
-        f.lfQuality = LowByte(v[12]);
-        f.lfPitchAndFamily = LowByte(v[13]);
+        const char* const* value = v + 1;
+        for (int32_t LogFontA::*field : FontNumbers) f.*field = ReadNumber(*value++);
+        for (uint8_t LogFontA::*field : FontBytes) f.*field = LowByte(*value++);
     } else if (is("fontaa", 1)) {
         FontAA = ReadNumber(v[0]);
     } else if (is("btn", 12)) {

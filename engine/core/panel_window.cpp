@@ -1,7 +1,6 @@
 #include "engine/core/panel.h"
 
 #include "engine/core/int32_clamp.h"
-#include "engine/core/messages.h"
 #include "engine/core/window_messages.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/record_reader.h"
+
 #include <string>
 
 class LastFileRead;
@@ -8,7 +10,8 @@ class LastFileRead;
 // target is replaced only when every byte reached the disk.
 class TextFileWriter {
 public:
-    static constexpr int MaxLineBytes = 1024;
+    // No longer than the reader takes.
+    static constexpr int MaxLineBytes = RecordReader::MaxLineBytes;
 
     // Formats one line (at most MaxLineBytes - 1 characters) and ends it with CR LF.
     void WriteLine(const char* format, ...)

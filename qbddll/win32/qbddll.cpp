@@ -1,7 +1,10 @@
 #include "qbddll/win32/qbddll.h"
 
 #include "qbddll/core/key_translation.h"
-#include "engine/core/messages.h"
+#include "engine/core/window_messages.h"
+
+static_assert(HookCodeNoRemove == HC_NOREMOVE);
+static_assert(LowLevelKeyUp == LLKHF_UP);
 
 // Only the mouse hook runs in other processes, so only what it needs lives in
 // the section every process that loads this library shares (and can write).

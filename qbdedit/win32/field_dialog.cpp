@@ -1,6 +1,6 @@
 #include "qbdedit/win32/field_dialog.h"
 
-#include "engine/core/messages.h"
+#include "engine/core/window_messages.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "qbdedit/win32/key_input_dialog.h"
 
-#include "engine/core/messages.h"
+#include "engine/core/window_messages.h"
 #include "qbdedit/core/resource_ids.h"
 #include "qbedll/win32/qbedll.h"
 

@@ -1,6 +1,6 @@
 #include "qbedll/win32/qbedll.h"
 
-#include "engine/core/messages.h"
+#include "engine/core/window_messages.h"
 
 // The hook runs in the editor's own thread, so its state needs no section
 // shared with other processes.

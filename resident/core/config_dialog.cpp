@@ -1,7 +1,7 @@
 #include "resident/core/config_dialog.h"
 
 #include "engine/core/decimal_text.h"
-#include "engine/core/messages.h"
+#include "engine/core/window_messages.h"
 #include "engine/core/offered_keys.h"
 #include "resident/core/editor_launch.h"
 #include "resident/core/panel_table_rows.h"

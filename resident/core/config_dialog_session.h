@@ -36,5 +36,3 @@ private:
     const ConfigDialogWindow& DialogWindow;
     ConfigDialogRunner* Dialog = nullptr;
 };
-
-constexpr const char* ConfFileName = "qbdconf.ini";

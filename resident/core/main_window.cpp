@@ -2,27 +2,10 @@
 
 #include "engine/core/int32_clamp.h"
 #include "resident/core/key_device_filter.h"
-#include "engine/core/messages.h"
 #include "resident/core/resource_ids.h"
 #include "engine/core/window_messages.h"
 
 namespace {
-
-// The system's message numbers the main window handles beyond the engine's.
-constexpr unsigned WmDestroy = 0x0002;
-constexpr unsigned WmActivate = 0x0006;
-constexpr unsigned WmClose = 0x0010;
-constexpr unsigned WmEndSession = 0x0016;
-constexpr unsigned WmActivateApp = 0x001C;
-constexpr unsigned WmMouseActivate = 0x0021;
-constexpr unsigned WmDisplayChange = 0x007E;
-constexpr unsigned WmRButtonUp = 0x0205;
-
-constexpr uintptr_t WaInactive = 0;
-
-// Answers to WM_MOUSEACTIVATE.
-constexpr intptr_t MaNoActivate = 3;
-constexpr intptr_t MaNoActivateAndEat = 4;
 
 constexpr intptr_t DefaultProcessing = -1;
 
@@ -217,6 +200,6 @@ void MainWindow::OnEndSession(bool ending)
 void MainWindow::SaveAtExit()
 {
     ThePanel.ReleaseToggles();
-    Settings.WriteConfFile("qbdconf.ini");
-    Settings.WriteToolFile("qbd.ini");
+    Settings.WriteConfFile(ConfFileName);
+    Settings.WriteToolFile(ToolFileName);
 }

@@ -36,8 +36,8 @@ int ResidentTool::StartAndRun(void* instance, void* windowProcedure)
     if (KeyCodes.LoadKeyCodes("keycode.ini") != 0) return ExitStartFailed;
     if (ThePanel.RegisterPanelClass(instance, windowProcedure) != 0) return ExitStartFailed;
     // Missing files leave the defaults.
-    Settings.ReadToolFile("qbd.ini");
-    Settings.ReadConfFile("qbdconf.ini");
+    Settings.ReadToolFile(ToolFileName);
+    Settings.ReadConfFile(ConfFileName);
     Hooks.SetTabKey(Settings.TabletKeys);
     // Taken by the window when it is created.
     ThePanel.SetAlpha(Settings.Alpha);

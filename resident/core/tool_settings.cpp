@@ -2,19 +2,17 @@
 
 #include "engine/core/cp932_text.h"
 #include "engine/core/record_reader.h"
-#include "engine/core/text_file_writer.h"
+#include "engine/core/record_writer.h"
 
-#include <cstring>
 #include <utility>
 
 namespace {
 
-constexpr size_t LineLimit = TextFileWriter::MaxLineBytes - 1;
 // The longest panel line without its two names: every number at its widest.
 constexpr size_t PanelLineFixedBytes = sizeof "panel=\"\",\"\"" - 1 + 3 * (sizeof ",-2147483648" - 1);
 // Each name gets half of what is left, so the whole line always fits.
-constexpr size_t MaxEntryTextBytes = (LineLimit - PanelLineFixedBytes) / 2;
-constexpr size_t MaxClickTextBytes = LineLimit - (sizeof "click=\"\"" - 1);
+constexpr size_t MaxEntryTextBytes = (RecordWriter::LineLimit - PanelLineFixedBytes) / 2;
+constexpr size_t MaxClickTextBytes = RecordWriter::LineLimit - (sizeof "click=\"\"" - 1);
 
 std::string TextOf(const char* text) { return text != nullptr ? text : ""; }
 
@@ -112,57 +110,36 @@ bool ToolSettings::ApplyToolRecord(const char* key, const char* const* v, int co
     return true;
 }
 
-int ToolSettings::WriteConfFile(const char* fileName) const
-{
-    TextFileWriter file;
-    WriteConf(file);
-    return file.Commit(fileName, &ConfRead);
-}
+int ToolSettings::WriteConfFile(const char* fileName) const { return ConfRecords().Commit(fileName, &ConfRead); }
 
-std::string ToolSettings::ConfText() const
-{
-    TextFileWriter file;
-    WriteConf(file);
-    return file.Text();
-}
+std::string ToolSettings::ConfText() const { return ConfRecords().FileText(); }
 
-int ToolSettings::WriteToolFile(const char* fileName) const
-{
-    TextFileWriter file;
-    WriteTool(file);
-    return file.Commit(fileName, &ToolRead);
-}
+int ToolSettings::WriteToolFile(const char* fileName) const { return ToolRecords().Commit(fileName, &ToolRead); }
 
-std::string ToolSettings::ToolText() const
-{
-    TextFileWriter file;
-    WriteTool(file);
-    return file.Text();
-}
+std::string ToolSettings::ToolText() const { return ToolRecords().FileText(); }
 
-void ToolSettings::WriteConf(TextFileWriter& file) const
+RecordWriter ToolSettings::ConfRecords() const
 {
-    if (!ClickSound.empty()) {
-        // Unquoted as the file has always had it, unless a comma would cut the path short.
-        std::string path = QuotableText(ClickSound.c_str(), MaxClickTextBytes);
-        const char* quote = std::strchr(path.c_str(), ',') != nullptr ? "\"" : "";
-        file.WriteLine("click=%s%s%s", quote, path.c_str(), quote);
-    }
-    file.WriteLine("cleartype=%d,%d", ClearTypeMode, ClearTypeRegistry);
-    file.WriteLine("keydev=%d,%d,%d", KeyDevEnable, KeyDevBit, KeyDevOnOff);
-    for (int i = 0; i < TabletKeyCount; ++i) file.WriteLine("tabkey=%d,%d", i, TabletKeys[i]);
+    RecordWriter records;
+    if (!ClickSound.empty()) records.Begin("click").BareText(ClickSound.c_str(), MaxClickTextBytes).End();
+    records.Begin("cleartype").Number(ClearTypeMode).Number(ClearTypeRegistry).End();
+    records.Begin("keydev").Number(KeyDevEnable).Number(KeyDevBit).Number(KeyDevOnOff).End();
+    for (int i = 0; i < TabletKeyCount; ++i) records.Begin("tabkey").Number(i).Number(TabletKeys[i]).End();
     for (const PanelEntry& e : Entries) {
-        file.WriteLine("panel=\"%s\",\"%s\",%d,%d,%d", QuotableText(e.Application.c_str(), MaxEntryTextBytes).c_str(),
-                       QuotableText(e.PanelFile.c_str(), MaxEntryTextBytes).c_str(), e.Orientation, e.X, e.Y);
+        records.Begin("panel").Text(e.Application.c_str(), MaxEntryTextBytes).Text(e.PanelFile.c_str(), MaxEntryTextBytes);
+        records.Number(e.Orientation).Number(e.X).Number(e.Y).End();
     }
+    return records;
 }
 
-void ToolSettings::WriteTool(TextFileWriter& file) const
+RecordWriter ToolSettings::ToolRecords() const
 {
-    file.WriteLine("sharepos1=%d,%d", SharedPos[0].X, SharedPos[0].Y);
-    file.WriteLine("sharepos2=%d,%d", SharedPos[1].X, SharedPos[1].Y);
-    file.WriteLine("alpha=%d", Alpha);
-    for (int i = 0; i < 2; ++i) file.WriteLine("config=%d,%d", i, static_cast<int32_t>(Config[i]));
+    RecordWriter records;
+    records.Begin("sharepos1").Number(SharedPos[0].X).Number(SharedPos[0].Y).End();
+    records.Begin("sharepos2").Number(SharedPos[1].X).Number(SharedPos[1].Y).End();
+    records.Begin("alpha").Number(Alpha).End();
+    for (int i = 0; i < 2; ++i) records.Begin("config").Number(i).Number(static_cast<int32_t>(Config[i])).End();
+    return records;
 }
 
 int ToolSettings::AddEntry(const char* application, const char* panel, int32_t orientation, int32_t x, int32_t y)

@@ -8,7 +8,7 @@
 #include <vector>
 
 class RecordReader;
-class TextFileWriter;
+class RecordWriter;
 
 // A row position that was never set (a row added in the dialog, or reset).
 constexpr int32_t PosUnset = -10000;
@@ -46,6 +46,10 @@ struct KeyDevFilter {
     uint32_t Mask;
     uint32_t Value;
 };
+
+// The two settings files, in the program's folder.
+constexpr const char* ConfFileName = "qbdconf.ini";
+constexpr const char* ToolFileName = "qbd.ini";
 
 // The resident tool's settings: qbdconf.ini (panel table, tablet keys, key
 // device filter, ClearType, click sound) and qbd.ini (settings' flags, opacity,
@@ -105,8 +109,8 @@ private:
     // -1 when the reader could not be opened (opened is OpenFile's or OpenText's
     // result). What was read is noted in file: path is the file's, nullptr for a text.
     int ReadRecords(RecordReader& reader, int opened, RecordHandler apply, const char* path, LastFileRead& file);
-    void WriteConf(TextFileWriter& file) const;
-    void WriteTool(TextFileWriter& file) const;
+    RecordWriter ConfRecords() const;
+    RecordWriter ToolRecords() const;
     bool ApplyConfRecord(const char* key, const char* const* values, int count, SkipReason* why);
     bool ApplyToolRecord(const char* key, const char* const* values, int count, SkipReason* why);
     bool IsEntryIndex(int index) const;

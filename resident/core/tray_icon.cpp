@@ -1,6 +1,6 @@
 #include "resident/core/tray_icon.h"
 
-#include "engine/core/messages.h"
+#include "engine/core/window_messages.h"
 
 const char TrayTip[] = "QBD 0.15";
 

@@ -1,6 +1,7 @@
 #include "resident/core/tray_menu.h"
 
 #include "resident/core/resource_ids.h"
+#include "engine/core/window_messages.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ const FlagItem FlagItems[] = {
     {IDM_SETTING2_SHOW, 1, CfgShowPanel}, {IDM_SETTING2_KEYTRANS, 1, CfgKeyTrans},
     {IDM_SETTING2_FIXPOS, 1, CfgFixPos},  {IDM_SETTING2_SHAREPOS, 1, CfgSharePos},
 };
-
-constexpr unsigned WmNull = 0x0000;
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "resident/win32/config_dialog.h"
 
-#include "engine/core/messages.h"
+#include "engine/core/window_messages.h"
 #include "engine/win32/dialog_controls.h"
 #include "engine/win32/file_dialog.h"
 #include "engine/win32/list_control.h"

@@ -1,6 +1,6 @@
 #include "resident/win32/hook_library.h"
 
-#include "engine/core/messages.h"
+#include "engine/core/window_messages.h"
 #include "qbddll/win32/qbddll.h"
 #include "resident/win32/program_run.h"
 

@@ -3,7 +3,7 @@
 // until WM_APP + 2 is posted to its window (title "qb-capture"), which frees
 // the hook and writes "freed".
 // Usage: qb_capture_host.exe LOGFILE
-#include "engine/core/messages.h"
+#include "engine/core/window_messages.h"
 #include "qbedll/win32/qbedll.h"
 
 #include <windows.h>

@@ -1,9 +1,10 @@
 // The editor's menu command picker in a process of its own with a window whose
 // menu bar it can read: under Wine a process reads only its own menus. The
-// window "qb-picker-host" has a Japanese menu bar two levels deep and a box
-// (id 1070) that shows the id the picker returns; WM_APP + 1 posted to it
-// opens the picker.
+// window "qb-picker-host" has a Japanese menu bar two levels deep and the
+// button dialog's menu id box, which shows the id the picker returns; WM_APP + 1
+// posted to it opens the picker.
 // Usage: qb_picker_host.exe
+#include "qbdedit/core/resource_ids.h"
 #include "qbdedit/win32/menu_picker_dialog.h"
 
 #include <windows.h>
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr UINT MsgOpenPicker = WM_APP + 1;
-constexpr int MenuIdBox = 1070;
+constexpr int MenuIdBox = IDC_BTN_MENU_ID;
 
 HMENU MakeMenuBar()
 {

@@ -24,7 +24,7 @@ e2e_expect_panel_at "Notepad's panel is shown" "$notepadPanel"
 
 # config_rows: the list's rows as "TEXT|TEXT|TEXT" with a leading * on the selected one.
 config_rows() {
-  e2e_probe rows "$dlg" "$config" 1004 | sed -n 's/^row [0-9]* \([01]\) [-0-9 ]*\(.*\)$/\1\2/p' |
+  e2e_probe rows "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_LIST)" | sed -n 's/^row [0-9]* \([01]\) [-0-9 ]*\(.*\)$/\1\2/p' |
     while IFS= read -r row; do
       mark=""
       [ "${row:0:1}" = 1 ] && mark="*"
@@ -35,17 +35,17 @@ config_rows() {
 # config_click_row N: a click on row N of the panel table.
 config_click_row() {
   local left top right bottom
-  read -r _ _ _ left top right bottom _ <<<"$(e2e_probe rows "$dlg" "$config" 1004 | grep "^row $1 ")"
+  read -r _ _ _ left top right bottom _ <<<"$(e2e_probe rows "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_LIST)" | grep "^row $1 ")"
   e2e_click $(((left + right) / 2)) $(((top + bottom) / 2))
 }
 
-# config_enabled ID...: the enabled state of each control, as one word.
+# config_enabled NAME...: the enabled state of each control, as one word.
 config_enabled() {
-  local id states=""
-  for id in "$@"; do states+=$(e2e_item_field enabled "$dlg" "$config" "$id"); done
+  local name states=""
+  for name in "$@"; do states+=$(e2e_item_field enabled "$dlg" "$config" "$(e2e_id tool "$name")"); done
   echo "$states"
 }
-rowButtons=(1008 1039 1032 1006 1007)  # 削除 エディタ 初期位置 ↑ ↓
+rowButtons=(IDC_ENTRY_REMOVE IDC_ENTRY_EDITOR IDC_ENTRY_INITIAL_POS IDC_ENTRY_UP IDC_ENTRY_DOWN)  # 削除 エディタ 初期位置 ↑ ↓
 
 open_config() {
   e2e_open_tray_menu "$1: the tray menu opens"
@@ -60,77 +60,77 @@ e2e_check_equal "no row selected: only 追加 applies" 00000 "$(config_enabled "
 e2e_shot config_main_dialog
 
 # A new row through the entry dialog, its panel file picked in the file dialog.
-e2e_click_item "$dlg" "$config" 1005
+e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_ADD)"
 e2e_expect_window visible "$dlg" "$entry"
-e2e_click_item "$dlg" "$entry" 1
+e2e_click_item "$dlg" "$entry" "$(e2e_id tool IDOK)"
 e2e_expect_message "パネルファイル名を指定してください"
 e2e_dismiss_message
 e2e_expect_window visible "$dlg" "$entry"
-e2e_click_item "$dlg" "$entry" 1025
+e2e_click_item "$dlg" "$entry" "$(e2e_id tool IDC_ENTRY_PANEL_PICK)"
 e2e_choose_file "パネルファイルの指定" "$(e2e_winpath "$QB_E2E_DIST/panels/beside.pnl")"
 e2e_expect_message "パネルファイルはpanelフォルダに入れる必要があります"
 e2e_dismiss_message
-e2e_check_equal "a file beside the panel folder is not taken" "" "$(e2e_item_field text "$dlg" "$entry" 1004)"
-e2e_click_item "$dlg" "$entry" 1025
+e2e_check_equal "a file beside the panel folder is not taken" "" "$(e2e_item_field text "$dlg" "$entry" "$(e2e_id tool IDC_ENTRY_PANEL_FILE)")"
+e2e_click_item "$dlg" "$entry" "$(e2e_id tool IDC_ENTRY_PANEL_PICK)"
 e2e_choose_file "パネルファイルの指定" "$(e2e_winpath "$QB_E2E_DIST/panel/general.pnl")"
-e2e_expect_item "a file in the panel folder is named relative to it" text "$dlg" "$entry" 1004 general.pnl
-e2e_click_item "$dlg" "$entry" 1026
+e2e_expect_item "a file in the panel folder is named relative to it" text "$dlg" "$entry" "$(e2e_id tool IDC_ENTRY_PANEL_FILE)" general.pnl
+e2e_click_item "$dlg" "$entry" "$(e2e_id tool IDC_ENTRY_APPLICATION)"
 e2e_type "mspaint.exe"
 e2e_shot config_entry_dialog
-e2e_click_item "$dlg" "$entry" 1
+e2e_click_item "$dlg" "$entry" "$(e2e_id tool IDOK)"
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$entry" || e2e_fail "the entry dialog closes on OK"
 e2e_expect_output "the new row is last, unset, for both orientations" \
   "notepad.exe|notepad.pnl|両/300,200 |general.pnl|両/未定 mspaint.exe|general.pnl|両/未定" config_rows
 
 config_click_row 2
 e2e_expect_output "the last row selected: all but ↓ apply" 11110 config_enabled "${rowButtons[@]}"
-e2e_click_item "$dlg" "$config" 1006
+e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_UP)"
 e2e_expect_output "↑ moves it up and keeps it selected" \
   "notepad.exe|notepad.pnl|両/300,200 *mspaint.exe|general.pnl|両/未定 |general.pnl|両/未定" config_rows
 e2e_expect_output "in the middle both moves apply" 11111 config_enabled "${rowButtons[@]}"
 config_click_row 0
 e2e_expect_output "the first row selected: all but ↑ apply" 11101 config_enabled "${rowButtons[@]}"
 config_click_row 2
-e2e_click_item "$dlg" "$config" 1008
+e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_REMOVE)"
 e2e_expect_output "削除 removes the row and selects none" \
   "notepad.exe|notepad.pnl|両/300,200 mspaint.exe|general.pnl|両/未定" config_rows
 e2e_expect_output "with nothing selected the row buttons are off" 00000 config_enabled "${rowButtons[@]}"
 
 # Tablet button 3: its key captured by typing it.
-e2e_click_item "$dlg" "$config" 1026
+e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_TABLET3_CAPTURE)"
 e2e_expect_window visible "$dlg" "$keyInput"
 e2e_shot config_key_input_dialog
 e2e_key F5
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$keyInput" || e2e_fail "the key input dialog closes on the key"
-e2e_expect_item "the captured key shows in the third box by name" text "$dlg" "$config" 1011 F5
-e2e_expect_item "and by code" text "$dlg" "$config" 1018 0x74
+e2e_expect_item "the captured key shows in the third box by name" text "$dlg" "$config" "$(e2e_id tool IDC_TABLET3_NAME)" F5
+e2e_expect_item "and by code" text "$dlg" "$config" "$(e2e_id tool IDC_TABLET3_CODE)" 0x74
 
 # The device test: a key from the keyboard carries no device bits.
-e2e_click_item "$dlg" "$config" 1048
+e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_KEYDEV_CHECK)"
 e2e_expect_window visible "$dlg" "$keyInput"
 e2e_key a
-e2e_expect_item "チェック shows the key's flag bits above bit 3" text "$dlg" "$config" 1050 0x0000000
-e2e_click_item "$dlg" "$config" 1048
+e2e_expect_item "チェック shows the key's flag bits above bit 3" text "$dlg" "$config" "$(e2e_id tool IDC_KEYDEV_TEST)" 0x0000000
+e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_KEYDEV_CHECK)"
 e2e_expect_window visible "$dlg" "$keyInput"
-e2e_click_item "$dlg" "$keyInput" 2
+e2e_click_item "$dlg" "$keyInput" "$(e2e_id tool IDCANCEL)"
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$keyInput" || e2e_fail "cancel closes the key input dialog"
-e2e_check_equal "a cancelled test leaves the box empty" "" "$(e2e_item_field text "$dlg" "$config" 1050)"
-e2e_click_item "$dlg" "$config" 1041
+e2e_check_equal "a cancelled test leaves the box empty" "" "$(e2e_item_field text "$dlg" "$config" "$(e2e_id tool IDC_KEYDEV_TEST)")"
+e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_CLICK_SOUND)"
 e2e_type "x"
-e2e_expect_item "and the next key reaches the window in front again" text "$dlg" "$config" 1041 x
+e2e_expect_item "and the next key reaches the window in front again" text "$dlg" "$config" "$(e2e_id tool IDC_CLICK_SOUND)" x
 e2e_key BackSpace
 
 # ClearType: "逆順" sets BGR at once at normal rotation, "なし" puts back the
 # orientation the dialog opened with.
 opened=$(e2e_probe smoothing)
-e2e_click_item "$dlg" "$config" 1045
+e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_CLEARTYPE_REVERSE)"
 e2e_expect_output "逆順 sets the stripe order at once" "smoothing 0" e2e_probe smoothing
-e2e_check_equal "and lets the registry box apply" 1 "$(e2e_item_field enabled "$dlg" "$config" 1046)"
-e2e_click_item "$dlg" "$config" 1043
+e2e_check_equal "and lets the registry box apply" 1 "$(e2e_item_field enabled "$dlg" "$config" "$(e2e_id tool IDC_CLEARTYPE_REGISTRY)")"
+e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_CLEARTYPE_NONE)"
 e2e_expect_output "なし puts back the order of the dialog's opening" "$opened" e2e_probe smoothing
 
 # OK commits the table and the tablet key, and the panel comes back.
-e2e_click_item "$dlg" "$config" 1
+e2e_click_item "$dlg" "$config" "$(e2e_id tool IDOK)"
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$config" || e2e_fail "OK closes the dialog"
 # The dialog is gone before the tool writes the file.
 conf_lines() { tr -d '\r' <"$QB_E2E_DIST/qbdconf.ini" | grep "$1" | paste -sd'|'; }
@@ -144,11 +144,11 @@ e2e_expect_panel_at "Notepad's panel comes back after OK" "$notepadPanel"
 saved=$(cat "$QB_E2E_DIST/qbdconf.ini")
 open_config "second opening"
 config_click_row 0
-e2e_click_item "$dlg" "$config" 1008
+e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_REMOVE)"
 config_click_row 0
-e2e_click_item "$dlg" "$config" 1008
+e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_REMOVE)"
 e2e_expect_output "both rows deleted in the dialog" "" config_rows
-e2e_click_item "$dlg" "$config" 2
+e2e_click_item "$dlg" "$config" "$(e2e_id tool IDCANCEL)"
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$config" || e2e_fail "cancel closes the dialog"
 e2e_activate Notepad -
 e2e_expect_panel_at "Notepad's panel comes back after cancel" "$notepadPanel"
@@ -159,8 +159,8 @@ e2e_check_equal "the deleted rows are back" \
 
 # "エディタ" starts the editor beside the tool for the row's panel file.
 config_click_row 0
-e2e_click_item "$dlg" "$config" 1039
+e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_EDITOR)"
 e2e_expect_window visible "$dlg" "QBDEdit - notepad.pnl"
-e2e_probe post "$dlg" "QBDEdit - notepad.pnl" 0x0010 0 0 >/dev/null
-e2e_click_item "$dlg" "$config" 2
+e2e_probe post "$dlg" "QBDEdit - notepad.pnl" "$(e2e_message WmClose)" 0 0 >/dev/null
+e2e_click_item "$dlg" "$config" "$(e2e_id tool IDCANCEL)"
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$config" || e2e_fail "cancel closes the dialog"

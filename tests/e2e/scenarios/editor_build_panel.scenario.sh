@@ -16,59 +16,61 @@ e2e_ok "Notepad's select-all command has the id $selectAll"
 
 title=$(e2e_editor_title)
 e2e_launch_editor "$title"
-e2e_retype "$dialog" "$title" 1016 300
-e2e_retype "$dialog" "$title" 1017 650
-e2e_retype "$dialog" "$title" 1010 152
-e2e_retype "$dialog" "$title" 1011 16
+e2e_retype "$dialog" "$title" "$(e2e_id editor IDC_POS_X)" 300
+e2e_retype "$dialog" "$title" "$(e2e_id editor IDC_POS_Y)" 650
+e2e_retype "$dialog" "$title" "$(e2e_id editor IDC_WIDTH)" 152
+e2e_retype "$dialog" "$title" "$(e2e_id editor IDC_HEIGHT)" 16
 
 close_dialog() {
-  e2e_click_item "$dialog" "$1" 1
+  e2e_click_item "$dialog" "$1" "$(e2e_id editor IDOK)"
   qb_poll "$e2e_timeout_ms" e2e_window_gone "$dialog" "$1" || e2e_abort "OK closes $1"
 }
 
 # add_button X CAPTION KIND_RADIO KEY_OR_MENU_ID [CHECKBOX...]: a button of
-# the new button's size, 32 x 16, at X,0, made in the button dialog.
+# the new button's size, 32 x 16, at X,0, made in the button dialog; the
+# radio button and checkboxes given by their id names.
 add_button() {
-  local box id
-  e2e_click_item "$dialog" "$title" 1055
+  local box name
+  e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_BUTTON_ADD)"
   e2e_expect_window visible "$dialog" "$buttonDialog"
-  e2e_retype "$dialog" "$buttonDialog" 1056 "$1"
-  e2e_retype "$dialog" "$buttonDialog" 1060 "$2"
-  e2e_click_item "$dialog" "$buttonDialog" "$3"
-  box=1066
-  [ "$3" != 1065 ] || box=1070
-  e2e_retype "$dialog" "$buttonDialog" "$box" "$4"
-  for id in "${@:5}"; do e2e_click_item "$dialog" "$buttonDialog" "$id"; done
+  e2e_retype "$dialog" "$buttonDialog" "$(e2e_id editor IDC_BTN_X)" "$1"
+  e2e_retype "$dialog" "$buttonDialog" "$(e2e_id editor IDC_BTN_CAPTION)" "$2"
+  e2e_click_item "$dialog" "$buttonDialog" "$(e2e_id editor "$3")"
+  box=IDC_BTN_KEY
+  [ "$3" != IDC_BTN_MENU ] || box=IDC_BTN_MENU_ID
+  e2e_retype "$dialog" "$buttonDialog" "$(e2e_id editor "$box")" "$4"
+  for name in "${@:5}"; do e2e_click_item "$dialog" "$buttonDialog" "$(e2e_id editor "$name")"; done
   close_dialog "$buttonDialog"
 }
 
-# add_key INPUT OUTPUT [CHECKBOX...]: a key translation made in its dialog.
+# add_key INPUT OUTPUT [CHECKBOX...]: a key translation made in its dialog,
+# the checkboxes given by their id names.
 add_key() {
-  local id
-  e2e_click_item "$dialog" "$title" 1059
+  local name
+  e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_KEY_ADD)"
   e2e_expect_window visible "$dialog" "$keyDialog"
-  e2e_retype "$dialog" "$keyDialog" 1085 "$1"
-  e2e_retype "$dialog" "$keyDialog" 1087 "$2"
-  for id in "${@:3}"; do e2e_click_item "$dialog" "$keyDialog" "$id"; done
+  e2e_retype "$dialog" "$keyDialog" "$(e2e_id editor IDC_KT_INPUT)" "$1"
+  e2e_retype "$dialog" "$keyDialog" "$(e2e_id editor IDC_KT_OUTPUT)" "$2"
+  for name in "${@:3}"; do e2e_click_item "$dialog" "$keyDialog" "$(e2e_id editor "$name")"; done
   close_dialog "$keyDialog"
 }
 
-add_button 0 push 1062 B
-add_button 40 shot 1063 C 1067
-add_button 80 tog 1064 D
-add_button 120 menu 1065 "$selectAll"
+add_button 0 push IDC_BTN_PUSH B
+add_button 40 shot IDC_BTN_SHOT C IDC_BTN_SHIFT
+add_button 80 tog IDC_BTN_TOGGLE D
+add_button 120 menu IDC_BTN_MENU "$selectAll"
 add_key F2 E
-add_key F3 G 1089
+add_key F3 G IDC_KT_SHIFT
 buttonRows=("push|0,0,32,16|push,key=B" "shot|40,0,32,16|shot,key=C+shift" "tog|80,0,32,16|toggle,key=D"
   "menu|120,0,32,16|menu,id=$selectAll")
 keyRows=("F2(0x71)|E(0x45)" "F3(0x72)|G(0x47)+shift")
-e2e_expect_rows "the button list holds the four buttons" "$dialog" "$title" 1054 "${buttonRows[@]}"
-e2e_expect_rows "the key translation list holds the two translations" "$dialog" "$title" 1084 "${keyRows[@]}"
-e2e_click_item "$dialog" "$title" 1053
-e2e_expect_item "the preview is shown" checked "$dialog" "$title" 1053 1
+e2e_expect_rows "the button list holds the four buttons" "$dialog" "$title" "$(e2e_id editor IDC_BUTTON_LIST)" "${buttonRows[@]}"
+e2e_expect_rows "the key translation list holds the two translations" "$dialog" "$title" "$(e2e_id editor IDC_KEY_LIST)" "${keyRows[@]}"
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_PREVIEW)"
+e2e_expect_item "the preview is shown" checked "$dialog" "$title" "$(e2e_id editor IDC_PREVIEW)" 1
 e2e_shot editor_lists
 
-e2e_click_item "$dialog" "$title" 1008
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_SAVE_AS)"
 e2e_choose_file "パネルの保存" built
 saved=$QB_E2E_DIST/panel/built.pnl
 title=$(e2e_editor_title built.pnl)
@@ -80,19 +82,19 @@ e2e_check_equal "the saved file holds the buttons and translations" \
 # Loaded through "load" and saved again: the same lists and the same bytes.
 mv "$saved" "$QB_E2E_WORK/first.pnl"
 cp "$QB_E2E_WORK/first.pnl" "$saved"
-e2e_click_item "$dialog" "$title" 1006
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_LOAD)"
 e2e_choose_file "パネルの読み込み" built.pnl
-e2e_expect_rows "the loaded panel lists the same buttons" "$dialog" "$title" 1054 "${buttonRows[@]}"
-e2e_expect_rows "and the same translations" "$dialog" "$title" 1084 "${keyRows[@]}"
+e2e_expect_rows "the loaded panel lists the same buttons" "$dialog" "$title" "$(e2e_id editor IDC_BUTTON_LIST)" "${buttonRows[@]}"
+e2e_expect_rows "and the same translations" "$dialog" "$title" "$(e2e_id editor IDC_KEY_LIST)" "${keyRows[@]}"
 rm "$saved"
-e2e_click_item "$dialog" "$title" 1007
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_SAVE)"
 if qb_poll "$e2e_timeout_ms" test -s "$saved" && cmp -s "$QB_E2E_WORK/first.pnl" "$saved"; then
   e2e_ok "the panel loaded and saved again has the same bytes"
 else
   e2e_fail "the panel loaded and saved again has the same bytes" \
     "$(diff <(tr -d '\r' <"$QB_E2E_WORK/first.pnl") <(tr -d '\r' <"$saved" 2>&1))"
 fi
-e2e_click_item "$dialog" "$title" 1009
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_QUIT)"
 e2e_expect_exit "\"quit\" ends the editor" 0
 
 # The resident tool with the panel for Notepad.

@@ -13,39 +13,39 @@ cp "$e2e_panels/cells.png" "$folder/"
 title=$(e2e_editor_title doc.pnl)
 # Wine quotes an argument with a space when it builds the command line.
 e2e_launch_editor "$title" "$(e2e_winpath "$folder/doc.pnl")"
-field() { e2e_item_field text "$dialog" "$title" "$1"; }
-fields() { local id; for id in "$@"; do printf '%s ' "$(field "$id")"; done; }
+field() { e2e_item_field text "$dialog" "$title" "$(e2e_id editor "$1")"; }
+fields() { local name; for name in "$@"; do printf '%s ' "$(field "$name")"; done; }
 e2e_check_equal "position, size and background of the file" "100 620 400 100 255 255 255 " \
-  "$(fields 1016 1017 1010 1011 1003 1004 1005)"
+  "$(fields IDC_POS_X IDC_POS_Y IDC_WIDTH IDC_HEIGHT IDC_BK_RED IDC_BK_GREEN IDC_BK_BLUE)"
 e2e_check_equal "font colour, frame and button colours" "0 0 0 255 0 0 0 255 200 0 0 255 0 200 0 255 " \
-  "$(fields 1023 1024 1025 1026 1049 1050 1051 1052 1029 1030 1031 1032 1034 1035 1036 1037)"
-e2e_check_equal "the font summary" "$(e2e_probe_text "ＭＳ ゴシック,-14,")" "$(field 1012)"
-e2e_check_equal "the texture box" "$(e2e_probe_text "$(e2e_winpath "$folder/cells.png")")" "$(field 1015)"
+  "$(fields IDC_FONT_RED IDC_FONT_GREEN IDC_FONT_BLUE IDC_FONT_ALPHA IDC_FRAME_RED IDC_FRAME_GREEN IDC_FRAME_BLUE IDC_FRAME_ALPHA IDC_NORMAL_RED IDC_NORMAL_GREEN IDC_NORMAL_BLUE IDC_NORMAL_ALPHA IDC_OVER_RED IDC_OVER_GREEN IDC_OVER_BLUE IDC_OVER_ALPHA)"
+e2e_check_equal "the font summary" "$(e2e_probe_text "ＭＳ ゴシック,-14,")" "$(field IDC_FONT)"
+e2e_check_equal "the texture box" "$(e2e_probe_text "$(e2e_winpath "$folder/cells.png")")" "$(field IDC_TEXTURE)"
 e2e_check_equal "the preview is hidden at first" 0 "$(e2e_window_field visible "${preview[@]}")"
 
-e2e_click_item "$dialog" "$title" 1053
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_PREVIEW)"
 e2e_expect_output "\"プレビュー\" shows the panel where its file says" "1 100 620 500 720" \
   eval 'echo "$(e2e_window_field visible "${preview[@]}") $(e2e_window_field rect "${preview[@]}")"'
 e2e_check_equal "the preview is not layered" 0x08000088 "$(e2e_window_field exstyle "${preview[@]}")"
 
-e2e_retype "$dialog" "$title" 1010 300
+e2e_retype "$dialog" "$title" "$(e2e_id editor IDC_WIDTH)" 300
 e2e_expect_output "typing a width resizes the preview" "100 620 400 720" e2e_window_field rect "${preview[@]}"
-e2e_retype "$dialog" "$title" 1016 150
+e2e_retype "$dialog" "$title" "$(e2e_id editor IDC_POS_X)" 150
 e2e_expect_output "typing a position moves the preview" "150 620 450 720" e2e_window_field rect "${preview[@]}"
 # The background above the first button.
-e2e_retype "$dialog" "$title" 1003 0
+e2e_retype "$dialog" "$title" "$(e2e_id editor IDC_BK_RED)" 0
 e2e_expect_pixels "typing a colour component repaints the preview" 8 "190 625 0 255 255"
 
 xdotool mousemove 190 625 click 3
 e2e_expect_output "a right click hides the preview" 0 e2e_window_field visible "${preview[@]}"
-e2e_check_equal "a right click clears \"プレビュー\"" 0 "$(e2e_item_field checked "$dialog" "$title" 1053)"
+e2e_check_equal "a right click clears \"プレビュー\"" 0 "$(e2e_item_field checked "$dialog" "$title" "$(e2e_id editor IDC_PREVIEW)")"
 
 # Without a width the checked box shows nothing, until a width is typed.
-e2e_retype "$dialog" "$title" 1010 ""
-e2e_click_item "$dialog" "$title" 1053
-e2e_expect_item "\"プレビュー\" is checked" checked "$dialog" "$title" 1053 1
+e2e_retype "$dialog" "$title" "$(e2e_id editor IDC_WIDTH)" ""
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_PREVIEW)"
+e2e_expect_item "\"プレビュー\" is checked" checked "$dialog" "$title" "$(e2e_id editor IDC_PREVIEW)" 1
 e2e_check_equal "a panel without width is not shown" 0 "$(e2e_window_field visible "${preview[@]}")"
-e2e_retype "$dialog" "$title" 1010 300
+e2e_retype "$dialog" "$title" "$(e2e_id editor IDC_WIDTH)" 300
 e2e_expect_output "typing a width shows it" "1 150 620 450 720" \
   eval 'echo "$(e2e_window_field visible "${preview[@]}") $(e2e_window_field rect "${preview[@]}")"'
 e2e_shot editor_main_dialog
@@ -64,19 +64,19 @@ e2e_launched_pid=$editor
 # The texture button, cleared, is drawn like any button; chosen again, from
 # its cell. The texture dialog starts at the texture file.
 textureButton="445 650"
-e2e_click_item "$dialog" "$title" 1083
-e2e_expect_item "\"クリア\" empties the texture box" text "$dialog" "$title" 1015 ""
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_TEXTURE_CLEAR)"
+e2e_expect_item "\"クリア\" empties the texture box" text "$dialog" "$title" "$(e2e_id editor IDC_TEXTURE)" ""
 e2e_expect_pixels "without texture the button has its normal fill" 8 "$textureButton 200 0 0"
-e2e_click_item "$dialog" "$title" 1014
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_TEXTURE_PICK)"
 e2e_choose_file "画像ファイルの読み込み" "$(e2e_winpath "$folder/cells.png")" editor_texture_dialog
-e2e_expect_item "the chosen texture is in its box" text "$dialog" "$title" 1015 \
+e2e_expect_item "the chosen texture is in its box" text "$dialog" "$title" "$(e2e_id editor IDC_TEXTURE)" \
   "$(e2e_probe_text "$(e2e_winpath "$folder/cells.png")")"
 e2e_expect_pixels "the chosen texture is drawn at once" 8 "$textureButton 255 0 255"
 
 # A colour picked for the normal look: the colour dialog starts from it, and
 # the alpha typed before stays.
-e2e_retype "$dialog" "$title" 1032 128
-e2e_click_item "$dialog" "$title" 1028
+e2e_retype "$dialog" "$title" "$(e2e_id editor IDC_NORMAL_ALPHA)" 128
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_NORMAL_PICK)"
 colourDialog=""
 colour_dialog_opened() {
   local answer
@@ -89,16 +89,18 @@ qb_poll "$e2e_timeout_ms" colour_dialog_opened || e2e_abort "the colour dialog o
 e2e_shot editor_colour_dialog
 # The colour dialog's red, green and blue boxes.
 e2e_check_equal "the colour dialog starts from the normal colour" "200 0 0 " \
-  "$(for id in 706 707 708; do printf '%s ' "$(e2e_item_field text "$dialog" "$colourDialog" $id)"; done)"
-e2e_retype "$dialog" "$colourDialog" 706 10
-e2e_click_item "$dialog" "$colourDialog" 1
-e2e_expect_item "the picked colour is in the boxes" text "$dialog" "$title" 1029 10
-e2e_check_equal "the picked colour keeps its alpha" 128 "$(field 1032)"
+  "$(for name in COLOR_RED COLOR_GREEN COLOR_BLUE; do
+    printf '%s ' "$(e2e_item_field text "$dialog" "$colourDialog" "$(e2e_id system "$name")")"
+  done)"
+e2e_retype "$dialog" "$colourDialog" "$(e2e_id system COLOR_RED)" 10
+e2e_click_item "$dialog" "$colourDialog" "$(e2e_id system IDOK)"
+e2e_expect_item "the picked colour is in the boxes" text "$dialog" "$title" "$(e2e_id editor IDC_NORMAL_RED)" 10
+e2e_check_equal "the picked colour keeps its alpha" 128 "$(field IDC_NORMAL_ALPHA)"
 
 # Save as into a folder that cannot be written: the failure is shown and the
 # caption names the new file all the same.
 e2e_make_unwritable "$folder"
-e2e_click_item "$dialog" "$title" 1008
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_SAVE_AS)"
 e2e_choose_file "パネルの保存" "$(e2e_winpath "$folder/unwritable.pnl")" editor_save_dialog
 e2e_expect_message "保存に失敗しました"
 e2e_dismiss_message editor_save_failure
@@ -106,25 +108,25 @@ e2e_make_writable "$folder"
 title=$(e2e_editor_title unwritable.pnl)
 e2e_expect_window visible "$dialog" "$title"
 
-e2e_click_item "$dialog" "$title" 1008
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_SAVE_AS)"
 e2e_choose_file "パネルの保存" "$(e2e_winpath "$QB_E2E_WORK/saved.pnl")"
 title=$(e2e_editor_title saved.pnl)
 e2e_expect_window visible "$dialog" "$title"
 e2e_check_equal "the saved file holds the edits" "pos=150,620 size=300,100 bkcolor=0,255,255" \
   "$(LC_ALL=C grep -E '^(pos|size|bkcolor)=' "$QB_E2E_WORK/saved.pnl" | tr -d '\r' | paste -sd' ')"
-e2e_click_item "$dialog" "$title" 1009
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_QUIT)"
 e2e_expect_exit "\"quit\" ends the editor" 0
 
 # Loaded through "load" and saved again: the same bytes.
 title=$(e2e_editor_title)
 e2e_launch_editor "$title"
-e2e_click_item "$dialog" "$title" 1006
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_LOAD)"
 e2e_choose_file "パネルの読み込み" "$(e2e_winpath "$QB_E2E_WORK/saved.pnl")" editor_open_dialog
 title=$(e2e_editor_title saved.pnl)
 e2e_expect_window visible "$dialog" "$title"
-e2e_check_equal "the loaded panel shows its position" "150 620 " "$(fields 1016 1017)"
+e2e_check_equal "the loaded panel shows its position" "150 620 " "$(fields IDC_POS_X IDC_POS_Y)"
 mv "$QB_E2E_WORK/saved.pnl" "$QB_E2E_WORK/first.pnl"
-e2e_click_item "$dialog" "$title" 1007
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_SAVE)"
 if qb_poll "$e2e_timeout_ms" test -s "$QB_E2E_WORK/saved.pnl" && cmp -s "$QB_E2E_WORK/first.pnl" "$QB_E2E_WORK/saved.pnl"; then
   e2e_ok "a panel loaded and saved again gives the same bytes"
 else

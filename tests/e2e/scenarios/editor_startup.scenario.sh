@@ -20,7 +20,7 @@ first=$qb_spawned_pid
 title=$(e2e_editor_title "$relative")
 e2e_expect_window visible "$dialog" "$title"
 e2e_check_equal "a relative path names the file below the program folder" "100 500" \
-  "$(e2e_item_field text "$dialog" "$title" 1016) $(e2e_item_field text "$dialog" "$title" 1017)"
+  "$(e2e_item_field text "$dialog" "$title" "$(e2e_id editor IDC_POS_X)") $(e2e_item_field text "$dialog" "$title" "$(e2e_id editor IDC_POS_Y)")"
 rm -f "$QB_E2E_DIST/panel/$relative"
 
 # A second editor ends at once with -1 and opens nothing.
@@ -33,8 +33,8 @@ e2e_check_equal "the second editor opened no dialog" "" "$(e2e_probe find "$dial
 e2e_launched_pid=$first
 e2e_activate "$dialog" "$title"
 e2e_key Return Escape
-e2e_retype "$dialog" "$title" 1017 42
-e2e_expect_item "after Enter and Esc the main dialog still takes keys" text "$dialog" "$title" 1017 42
+e2e_retype "$dialog" "$title" "$(e2e_id editor IDC_POS_Y)" 42
+e2e_expect_item "after Enter and Esc the main dialog still takes keys" text "$dialog" "$title" "$(e2e_id editor IDC_POS_Y)" 42
 e2e_close_launched "$dialog" "$title"
 e2e_check_equal "the close box ends the editor with 0" 0 "$?"
 
@@ -48,19 +48,19 @@ e2e_dismiss_message editor_read_failure
 title=$(e2e_editor_title)
 e2e_expect_window visible "$dialog" "$title"
 e2e_check_equal "the untitled panel has the default size" "64 64" \
-  "$(e2e_item_field text "$dialog" "$title" 1010) $(e2e_item_field text "$dialog" "$title" 1011)"
+  "$(e2e_item_field text "$dialog" "$title" "$(e2e_id editor IDC_WIDTH)") $(e2e_item_field text "$dialog" "$title" "$(e2e_id editor IDC_HEIGHT)")"
 
 # "save" of an untitled panel asks like "save as"; cancelled, it writes
 # nothing and the panel stays untitled.
 before=$(ls -A "$QB_E2E_DIST/panel")
-e2e_click_item "$dialog" "$title" 1007
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_SAVE)"
 e2e_expect_window visible "$dialog" "パネルの保存"
-e2e_click_item "$dialog" "パネルの保存" 2
+e2e_click_item "$dialog" "パネルの保存" "$(e2e_id system IDCANCEL)"
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dialog" "パネルの保存" || e2e_fail "the save dialog closes"
 e2e_check_equal "a cancelled save writes nothing" "$before" "$(ls -A "$QB_E2E_DIST/panel")"
 e2e_check_equal "a cancelled save leaves the panel untitled" "$title" \
   "$(e2e_text_of "$(e2e_window_field title "$dialog" "$title")")"
-e2e_click_item "$dialog" "$title" 1009
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_QUIT)"
 e2e_expect_exit "\"quit\" ends the editor with 0" 0
 
 # A path longer than a path buffer holds is refused rather than cut.

@@ -30,7 +30,7 @@ e2e_expect_lines "sent keys carry their extra information" "$log" '^WM_KEY.* vk=
   "WM_KEYUP vk=0x44 scan=0x20 ext=0 extra=0x00c0ffee"
 
 e2e_check_equal "the work area is the whole screen" "workarea 0 0 1024 768" "$(e2e_probe workarea)"
-e2e_probe post QbTarget qb-target 0x111 40001 0 >/dev/null
+e2e_probe post QbTarget qb-target "$(e2e_message WmCommand)" 40001 0 >/dev/null
 e2e_expect_line "a posted menu command arrives" "$log" "WM_COMMAND id=40001 code=0"
 
 e2e_check_equal "the window is where it was asked for" "100 100 500 400" "$(e2e_window_field rect QbTarget qb-target)"

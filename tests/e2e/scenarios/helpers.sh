@@ -278,7 +278,7 @@ e2e_capture_arms=0
 e2e_arm_key_capture() {
   e2e_capture_arms=$((e2e_capture_arms + 1))
   e2e_probe post QBDPanel qbd 0x8001 0 0 >/dev/null
-  e2e_probe post QBDPanel qbd 1136 0 "$e2e_capture_arms" >/dev/null
+  e2e_probe post QBDPanel qbd "$(e2e_message MSG_KEY_CAPTURED)" 0 "$e2e_capture_arms" >/dev/null
   e2e_expect_line "the key capture is armed" "$1" "$(printf 'captured vk=0x00 flags=0x%02x' "$e2e_capture_arms")"
 }
 
@@ -313,7 +313,7 @@ e2e_launch_panel() {
 # e2e_close_launched CLASS TITLE: closes the window of the program last
 # started and waits for that program to end.
 e2e_close_launched() {
-  e2e_probe post "$1" "$2" 0x10 0 0 >/dev/null
+  e2e_probe post "$1" "$2" "$(e2e_message WmClose)" 0 0 >/dev/null
   qb_poll "$e2e_timeout_ms" e2e_launched_ended || e2e_abort "$2 ($1) closes" "still running"
   qb_session_wait "$e2e_launched_pid"
 }
@@ -633,6 +633,47 @@ e2e_item_field() {
 # The editor's dialogs are of the system's dialog class.
 e2e_dialog_class='#32770'
 
+# The programs' id headers: every *_ids.h of the program's core folder.
+e2e_source=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
+declare -A e2e_id_folders=([tool]=resident/core [editor]=qbdedit/core)
+# The system's dialog ids the scenarios press or read (winuser.h, colordlg.h).
+declare -A e2e_system_ids=([IDOK]=1 [IDCANCEL]=2 [COLOR_RED]=706 [COLOR_GREEN]=707 [COLOR_BLUE]=708)
+# The scenario's own shell, which a failed lookup ends.
+e2e_scenario_shell=$BASHPID
+
+# e2e_id PROGRAM NAME: the number of the control, dialog or menu id NAME in
+# the id headers of PROGRAM (tool or editor), or of the system's dialogs for
+# any PROGRAM and for "system". A name the headers do not hold exactly once
+# ends the scenario.
+e2e_id() {
+  local folder=${e2e_id_folders[$1]:-} values=""
+  if [ -n "${e2e_system_ids[$2]:-}" ]; then echo "${e2e_system_ids[$2]}"; return; fi
+  [ -z "$folder" ] || values=$(sed -n -E "s/^#define $2[[:space:]]+([0-9]+)([[:space:]].*)?\$/\1/p" "$e2e_source/$folder"/*_ids.h)
+  e2e_found_once "the $1's id headers ($folder/*_ids.h) define $2 once" "$values"
+}
+
+# e2e_message NAME: the number of the window message NAME (WmClose,
+# MSG_KEY_CAPTURED ...) as engine/core/window_messages.h gives it; a name it
+# does not hold ends the scenario.
+e2e_message() {
+  local header=$e2e_source/engine/core/window_messages.h value user
+  value=$(sed -n -E "s/^constexpr unsigned $1 = (0x[0-9A-Fa-f]+|WmUser \+ [0-9]+);\$/\1/p" "$header")
+  user=$(sed -n -E 's/^constexpr unsigned WmUser = (0x[0-9A-Fa-f]+);$/\1/p' "$header")
+  [ -z "$value" ] || value=$((${value//WmUser/$user}))
+  e2e_found_once "$header defines $1 once" "$value"
+}
+
+# e2e_found_once WHAT VALUES: prints the one value a lookup found; with none or
+# several, the scenario ends failed, even when the lookup runs inside $(...).
+e2e_found_once() {
+  if [ -z "$2" ] || [ "$(wc -l <<<"$2")" -ne 1 ]; then
+    printf '%s\n' "FAIL $1" "    found: ${2//$'\n'/ }" >&2
+    kill -TERM "$e2e_scenario_shell"
+    exit 1
+  fi
+  echo "$2"
+}
+
 # e2e_item_centre CLASS TITLE ID: "X Y", the middle of a dialog control in
 # screen pixels.
 e2e_item_centre() {
@@ -687,7 +728,7 @@ e2e_dismiss_message() {
   local title
   [ $# -eq 0 ] || e2e_shot "$1"
   title=$(e2e_text_of "$e2e_message_title")
-  e2e_click_item "$e2e_dialog_class" "$title" 1
+  e2e_click_item "$e2e_dialog_class" "$title" "$(e2e_id system IDOK)"
   qb_poll "$e2e_timeout_ms" e2e_window_gone "$e2e_dialog_class" "$title" || e2e_fail "the message box closes"
 }
 

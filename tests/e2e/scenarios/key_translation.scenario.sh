@@ -76,7 +76,7 @@ hostPid=$e2e_launched_pid
 mark=$(e2e_log_mark "$log")
 e2e_key w
 e2e_expect_lines_after "W latches X down once more" "$log" "$mark" . "${xDown[@]}"
-e2e_probe post QBDPanel qbd 0x10 0 0 >/dev/null
+e2e_probe post QBDPanel qbd "$(e2e_message WmClose)" 0 0 >/dev/null
 qb_session_wait "$hostPid"
 e2e_check_equal "the panel host ends when its window is closed" 0 $?
 e2e_key w

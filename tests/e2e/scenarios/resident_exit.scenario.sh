@@ -59,6 +59,6 @@ e2e_activate Notepad -
 e2e_expect_panel_at "a new start shows the panel at the stored position" "$draggedPanel"
 
 rm -f "$QB_E2E_DIST/qbd.ini" "$QB_E2E_DIST/qbdconf.ini"
-e2e_probe post QBDPanel qbd 0x16 1 0 >/dev/null
+e2e_probe post QBDPanel qbd "$(e2e_message WmEndSession)" 1 0 >/dev/null
 e2e_expect_output "the end of the session writes both files as 終了 does" "config=0,7 panel=\"notepad.exe\",\"notepad.pnl\",0,350,240" \
   eval "cat '$QB_E2E_DIST/qbd.ini' '$QB_E2E_DIST/qbdconf.ini' 2>/dev/null | grep -E '^(config=0|panel=)' | tr -d '\r' | paste -sd' '"

@@ -1,0 +1,48 @@
+// The system's numbers that window-free code writes out for itself, held
+// against the Windows headers: a wrong one stops the build.
+#include <windows.h>
+
+#include "engine/core/key_input.h"
+#include "engine/core/panel.h"
+#include "engine/core/window_messages.h"
+
+static_assert(WmNull == WM_NULL);
+static_assert(WmCreate == WM_CREATE);
+static_assert(WmDestroy == WM_DESTROY);
+static_assert(WmActivate == WM_ACTIVATE);
+static_assert(WmPaint == WM_PAINT);
+static_assert(WmClose == WM_CLOSE);
+static_assert(WmEndSession == WM_ENDSESSION);
+static_assert(WmActivateApp == WM_ACTIVATEAPP);
+static_assert(WmMouseActivate == WM_MOUSEACTIVATE);
+static_assert(WmDisplayChange == WM_DISPLAYCHANGE);
+static_assert(WmCommand == WM_COMMAND);
+static_assert(WmTimer == WM_TIMER);
+static_assert(WmMouseMove == WM_MOUSEMOVE);
+static_assert(WmLButtonDown == WM_LBUTTONDOWN);
+static_assert(WmLButtonUp == WM_LBUTTONUP);
+static_assert(WmLButtonDblClk == WM_LBUTTONDBLCLK);
+static_assert(WmRButtonDown == WM_RBUTTONDOWN);
+static_assert(WmRButtonUp == WM_RBUTTONUP);
+static_assert(WmUser == WM_USER);
+static_assert(WaInactive == WA_INACTIVE);
+static_assert(MaNoActivate == MA_NOACTIVATE);
+static_assert(MaNoActivateAndEat == MA_NOACTIVATEANDEAT);
+
+static_assert(InputKeyboard == INPUT_KEYBOARD);
+static_assert(KeyEventExtendedKey == KEYEVENTF_EXTENDEDKEY);
+static_assert(KeyEventKeyUp == KEYEVENTF_KEYUP);
+static_assert(VkShift == VK_SHIFT);
+static_assert(VkControl == VK_CONTROL);
+static_assert(VkMenu == VK_MENU);
+static_assert(VkLShift == VK_LSHIFT);
+static_assert(VkLControl == VK_LCONTROL);
+static_assert(VkLMenu == VK_LMENU);
+
+static_assert(FaceNameBytes == LF_FACESIZE);
+static_assert(MaxPathChars == MAX_PATH - 1);
+
+static_assert(WsExTopmost == WS_EX_TOPMOST);
+static_assert(WsExToolWindow == WS_EX_TOOLWINDOW);
+static_assert(WsExLayered == WS_EX_LAYERED);
+static_assert(WsExNoActivate == WS_EX_NOACTIVATE);
