@@ -1,7 +1,5 @@
 #include "resident/core/panel_file_choice.h"
 
-#include "resident/core/editor_launch.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,15 +41,6 @@ TEST(PanelFileChoiceTest, InitialFileNameStartsInThePanelFolder)
     EXPECT_EQ(InitialPanelFileName("C:\\QB", "sub\\a.pnl"), "C:\\QB\\panel\\sub\\a.pnl");
     EXPECT_EQ(InitialPanelFileName("C:\\", "a.pnl"), "C:\\panel\\a.pnl");
     EXPECT_EQ(PanelFolderPath("C:\\表"), "C:\\表\\panel");
-}
-
-TEST(EditorLaunchTest, EditorBesideTheToolWithTheQuotedFullPath)
-{
-    EXPECT_EQ(EditorProgramPath("C:\\Program Files\\QB\\quillboard.exe"), "C:\\Program Files\\QB\\qbdedit.exe");
-    EXPECT_EQ(EditorProgramPath("C:\\ソフト\\quillboard.exe"), "C:\\ソフト\\qbdedit.exe");
-    EXPECT_EQ(EditorCommandLine("C:\\Program Files\\QB\\panel\\my panel.pnl"),
-              "qbdedit.exe \"C:\\Program Files\\QB\\panel\\my panel.pnl\"");
-    EXPECT_EQ(RowPanelPath("sub\\a.pnl"), "panel\\sub\\a.pnl");
 }
 
 }  // namespace

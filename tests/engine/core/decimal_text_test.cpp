@@ -29,6 +29,7 @@ TEST(DecimalTextTest, TheToolsWholeNumbersAndTheEditorsLeadingDigits)
         {"4294967286", true, 4294967286u, 4294967286u},
         {"4294967295", true, 4294967295u, 4294967295u},
         {"4294967296", false, 0, 4294967295u},
+        {"99999999999", false, 0, 4294967295u},
         {"99999999999x", false, 0, 4294967295u},
         {"99999999999999999999999", false, 0, 4294967295u},
     };
@@ -39,6 +40,7 @@ TEST(DecimalTextTest, TheToolsWholeNumbersAndTheEditorsLeadingDigits)
         EXPECT_EQ(UnsignedDecimalOr0(c.Text), c.WholeOr0) << c.Text;
         EXPECT_EQ(LeadingUnsignedDecimal(c.Text), c.Leading) << c.Text;
     }
+    EXPECT_FALSE(ParseUnsignedDecimal(nullptr, nullptr));
 }
 
 TEST(DecimalTextTest, ValuesAreWrittenAsPlainDecimals)
