@@ -1,6 +1,6 @@
 #pragma once
-#include "tests/fake_dialog_controls.h"
 #include "qbdedit/core/editor_platform.h"
+#include "tests/fake_dialog_controls.h"
 
 #include <functional>
 #include <map>

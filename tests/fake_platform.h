@@ -1,6 +1,6 @@
 #pragma once
-#include "qbddll/core/key_translation_platform.h"
 #include "engine/core/platform.h"
+#include "qbddll/core/key_translation_platform.h"
 
 #include <algorithm>
 #include <functional>

@@ -7,8 +7,8 @@
 #include "qbdedit/core/editor_dialogs.h"
 #include "qbdedit/core/key_list_editor.h"
 #include "qbdedit/core/list_column.h"
-#include "tests/fake_editor_platform.h"
 #include "tests/fake_dialog_controls.h"
+#include "tests/fake_editor_platform.h"
 #include "tests/fake_platform.h"
 #include "tests/test_files.h"
 

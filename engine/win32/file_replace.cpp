@@ -1,7 +1,7 @@
 #include "engine/core/file_replace.h"
 
-#include <algorithm>
 #include <windows.h>
+#include <algorithm>
 
 namespace {
 

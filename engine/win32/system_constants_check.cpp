@@ -1,10 +1,10 @@
 // The system's numbers that window-free code writes out for itself, held
 // against the Windows headers: a wrong one stops the build.
-#include <windows.h>
-
 #include "engine/core/key_input.h"
 #include "engine/core/panel.h"
 #include "engine/core/window_messages.h"
+
+#include <windows.h>
 
 static_assert(WmNull == WM_NULL);
 static_assert(WmCreate == WM_CREATE);

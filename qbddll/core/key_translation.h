@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/key_code_table.h"
-#include "qbddll/core/key_translation_platform.h"
 #include "engine/core/key_trans_entry.h"
+#include "qbddll/core/key_translation_platform.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "qbddll/win32/qbddll.h"
 
-#include "qbddll/core/key_translation.h"
 #include "engine/core/window_messages.h"
+#include "qbddll/core/key_translation.h"
 
 static_assert(HookCodeNoRemove == HC_NOREMOVE);
 static_assert(LowLevelKeyUp == LLKHF_UP);

@@ -1,7 +1,7 @@
 #pragma once
-#include <windows.h>
-
 #include "engine/core/key_trans_entry.h"
+
+#include <windows.h>
 
 // The resident tool's hook library: key translation for the panel in force,
 // one-shot key capture for dialogs, and the drag-release notice.

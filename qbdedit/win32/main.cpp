@@ -1,6 +1,3 @@
-#include <windows.h>
-#include <commctrl.h>
-
 #include "engine/core/key_code_table.h"
 #include "engine/core/panel.h"
 #include "engine/win32/platform.h"
@@ -11,6 +8,9 @@
 #include "qbdedit/win32/editor_platform.h"
 #include "qbdedit/win32/main_dialog.h"
 #include "qbdedit/win32/preview_window.h"
+
+#include <windows.h>
+#include <commctrl.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "qbdedit/win32/menu_picker_dialog.h"
 
-#include "qbdedit/core/resource_ids.h"
-#include "qbdedit/core/menu_picker.h"
 #include "engine/win32/list_control.h"
+#include "qbdedit/core/menu_picker.h"
+#include "qbdedit/core/resource_ids.h"
 #include "qbdedit/win32/menu_source.h"
 
 #include <commctrl.h>

@@ -1,8 +1,8 @@
 #include "resident/core/config_dialog.h"
 
 #include "engine/core/decimal_text.h"
-#include "engine/core/window_messages.h"
 #include "engine/core/offered_keys.h"
+#include "engine/core/window_messages.h"
 #include "resident/core/editor_launch.h"
 #include "resident/core/panel_table_rows.h"
 #include "resident/core/resource_ids.h"

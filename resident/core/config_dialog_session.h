@@ -1,8 +1,8 @@
 #pragma once
+#include "engine/core/panel.h"
 #include "resident/core/cleartype_refresh.h"
 #include "resident/core/config_dialog_window.h"
 #include "resident/core/hook_library.h"
-#include "engine/core/panel.h"
 #include "resident/core/panel_selection.h"
 #include "resident/core/tool_settings.h"
 

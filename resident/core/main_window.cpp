@@ -1,9 +1,9 @@
 #include "resident/core/main_window.h"
 
 #include "engine/core/int32_clamp.h"
+#include "engine/core/window_messages.h"
 #include "resident/core/key_device_filter.h"
 #include "resident/core/resource_ids.h"
-#include "engine/core/window_messages.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
+#include "engine/core/panel.h"
+#include "engine/core/platform.h"
 #include "resident/core/config_dialog_window.h"
 #include "resident/core/foreground_applications.h"
 #include "resident/core/hook_library.h"
-#include "engine/core/panel.h"
-#include "engine/core/platform.h"
 #include "resident/core/tool_settings.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "resident/core/tray_menu.h"
 
-#include "resident/core/resource_ids.h"
 #include "engine/core/window_messages.h"
+#include "resident/core/resource_ids.h"
 
 namespace {
 

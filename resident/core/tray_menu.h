@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/panel.h"
-#include "resident/core/panel_selection.h"
 #include "engine/core/platform.h"
+#include "resident/core/panel_selection.h"
 #include "resident/core/pointer_capture.h"
 #include "resident/core/popup_menu.h"
 #include "resident/core/tool_settings.h"

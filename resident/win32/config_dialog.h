@@ -1,6 +1,6 @@
 #pragma once
-#include "resident/win32/config_dialog_context.h"
 #include "resident/core/config_dialog_session.h"
+#include "resident/win32/config_dialog_context.h"
 
 // "Quillboard Config": the panel table, click sound, ClearType refresh,
 // tablet buttons and key device filter, edited in place in the settings.

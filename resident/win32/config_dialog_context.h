@@ -1,12 +1,11 @@
 #pragma once
-#include <windows.h>
-
+#include "engine/core/key_code_table.h"
 #include "resident/core/cleartype_refresh.h"
 #include "resident/core/config_dialog_window.h"
-#include "engine/core/key_code_table.h"
 #include "resident/core/hook_library.h"
 #include "resident/core/tool_settings.h"
 
+#include <windows.h>
 #include <string>
 
 // What the configuration dialogs work on: the tool's program-wide objects.

@@ -1,6 +1,3 @@
-#include <windows.h>
-#include <commctrl.h>
-
 #include "engine/core/key_code_table.h"
 #include "engine/core/panel.h"
 #include "engine/win32/platform.h"
@@ -13,6 +10,9 @@
 #include "resident/win32/pointer_capture.h"
 #include "resident/win32/popup_menu.h"
 #include "resident/win32/program_run.h"
+
+#include <windows.h>
+#include <commctrl.h>
 
 // The program-wide objects, in the order they must be constructed.
 Win32Platform ThePlatform;

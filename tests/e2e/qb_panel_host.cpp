@@ -5,11 +5,11 @@
 // Usage: qb_panel_host.exe PANELFILE LOGFILE [opacity=N] [clamp] [keytrans] [tabkeys=K1,...,K10]
 // Posting WM_APP + 1 arms a one-shot key capture for this window; every
 // captured key is written to LOGFILE as "captured vk=0x.. flags=0x..".
-#include "engine/core/window_messages.h"
 #include "engine/core/key_code_table.h"
 #include "engine/core/panel.h"
-#include "qbddll/win32/qbddll.h"
+#include "engine/core/window_messages.h"
 #include "engine/win32/platform.h"
+#include "qbddll/win32/qbddll.h"
 
 #include <windows.h>
 

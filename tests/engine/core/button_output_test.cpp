@@ -1,8 +1,8 @@
 #include "engine/core/panel.h"
 
+#include "engine/core/window_messages.h"
 #include "tests/fake_platform.h"
 #include "tests/sent_keys.h"
-#include "engine/core/window_messages.h"
 
 #include <gtest/gtest.h>
 

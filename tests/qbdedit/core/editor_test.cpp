@@ -1,8 +1,8 @@
 #include "qbdedit/core/editor.h"
 
+#include "qbdedit/core/resource_ids.h"
 #include "tests/fake_editor_platform.h"
 #include "tests/fake_platform.h"
-#include "qbdedit/core/resource_ids.h"
 #include "tests/test_files.h"
 
 #include <gtest/gtest.h>

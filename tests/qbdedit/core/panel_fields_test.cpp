@@ -1,9 +1,9 @@
 #include "qbdedit/core/panel_fields.h"
 
 #include "qbdedit/core/editor.h"
+#include "qbdedit/core/resource_ids.h"
 #include "tests/fake_editor_platform.h"
 #include "tests/fake_platform.h"
-#include "qbdedit/core/resource_ids.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "resident/core/config_dialog_session.h"
 
-#include "tests/fake_platform.h"
 #include "tests/fake_font_smoothing.h"
 #include "tests/fake_foreground_applications.h"
+#include "tests/fake_platform.h"
 #include "tests/fake_tool_hooks.h"
 #include "tests/test_files.h"
 

@@ -1,8 +1,8 @@
 #include "resident/core/panel_selection.h"
 
-#include "tests/fake_platform.h"
-#include "tests/fake_foreground_applications.h"
 #include "qbddll/core/key_translation.h"
+#include "tests/fake_foreground_applications.h"
+#include "tests/fake_platform.h"
 #include "tests/test_files.h"
 
 #include <gtest/gtest.h>

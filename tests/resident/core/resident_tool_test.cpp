@@ -1,11 +1,11 @@
 #include "resident/core/resident_tool.h"
 
+#include "engine/core/window_messages.h"
+#include "resident/core/resource_ids.h"
 #include "tests/fake_platform.h"
 #include "tests/fake_resident_platform.h"
 #include "tests/fake_tool_hooks.h"
-#include "resident/core/resource_ids.h"
 #include "tests/test_files.h"
-#include "engine/core/window_messages.h"
 
 #include <gtest/gtest.h>
 
