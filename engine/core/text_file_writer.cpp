@@ -1,5 +1,6 @@
 #include "engine/core/text_file_writer.h"
 
+#include "engine/core/file_error.h"
 #include "engine/core/file_replace.h"
 #include "engine/core/last_file_read.h"
 #include "engine/core/record_reader.h"
@@ -22,9 +23,12 @@ void TextFileWriter::WriteLine(const char* format, ...)
 
 int TextFileWriter::Commit(const char* path, LastFileRead* lastRead) const
 {
-    if (path == nullptr || *path == '\0') return -1;
+    SetFileError(FileErrorNone);
     // A file the reader would refuse must not take the place of one it reads.
-    if (Content.size() > static_cast<size_t>(RecordReader::MaxFileBytes)) return -1;
+    if (path == nullptr || *path == '\0' || Content.size() > static_cast<size_t>(RecordReader::MaxFileBytes)) {
+        SetFileError(FileErrorRefused);
+        return -1;
+    }
     if (lastRead != nullptr && lastRead->BeforeSave(path) != 0) return -1;
     return ReplaceFileContent(path, Content);
 }

@@ -1,5 +1,7 @@
 #include "engine/core/file_replace.h"
 
+#include "engine/core/file_error.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -7,6 +9,13 @@
 #include <unistd.h>
 
 namespace {
+
+// The reason is taken at the call that failed, before any clean-up changes it.
+int Failed(int error)
+{
+    SetFileError(static_cast<uint32_t>(error != 0 ? error : EIO));
+    return -1;
+}
 
 // The new file gets the old one's permission bits; a new target gets what the
 // umask leaves of 0666.
@@ -16,11 +25,11 @@ int TargetMode(const char* path, mode_t* mode, bool* exists)
     *exists = stat(path, &status) == 0;
     if (!*exists) {
         *mode = 0666;
-        return errno == ENOENT ? 0 : -1;
+        return errno == ENOENT ? 0 : Failed(errno);
     }
-    if (!S_ISREG(status.st_mode)) return -1;
+    if (!S_ISREG(status.st_mode)) return Failed(EISDIR);
     // Read-only is the user's lock on the file, as on Windows, where ReplaceFile refuses it.
-    if ((status.st_mode & 0222) == 0 || access(path, W_OK) != 0) return -1;
+    if ((status.st_mode & 0222) == 0 || access(path, W_OK) != 0) return Failed(EACCES);
     *mode = status.st_mode & 07777;
     return 0;
 }
@@ -30,9 +39,10 @@ int CreateTemporary(const std::string& path, mode_t mode, std::string* name)
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
         *name = TemporaryName(path, attempt);
         int file = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (file >= 0 || errno != EEXIST) return file;
+        if (file >= 0) return file;
+        if (errno != EEXIST) return Failed(errno);
     }
-    return -1;
+    return Failed(EEXIST);
 }
 
 bool WriteAll(int file, const std::string& bytes)
@@ -41,7 +51,10 @@ bool WriteAll(int file, const std::string& bytes)
     while (done < bytes.size()) {
         ssize_t written = write(file, bytes.data() + done, bytes.size() - done);
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
+        if (written <= 0) {
+            Failed(written < 0 ? errno : ENOSPC);
+            return false;
+        }
         done += static_cast<size_t>(written);
     }
     return true;
@@ -58,9 +71,11 @@ int ReplaceFileContent(const char* path, const std::string& bytes)
     int file = CreateTemporary(path, mode, &temporary);
     if (file < 0) return -1;
     // The umask may have taken bits that the old file had.
-    bool written = WriteAll(file, bytes) && (!exists || fchmod(file, mode) == 0) && fsync(file) == 0;
-    written = close(file) == 0 && written;
+    bool written = WriteAll(file, bytes);
+    if (written && ((exists && fchmod(file, mode) != 0) || fsync(file) != 0)) written = Failed(errno) == 0;
+    if (close(file) != 0 && written) written = Failed(errno) == 0;
     if (written && std::rename(temporary.c_str(), path) == 0) return 0;
+    if (written) Failed(errno);
     unlink(temporary.c_str());
     return -1;
 }
@@ -68,13 +83,20 @@ int ReplaceFileContent(const char* path, const std::string& bytes)
 CopyResult CopyFileOver(const char* from, const char* to)
 {
     int file = open(from, O_RDONLY | O_CLOEXEC);
-    if (file < 0) return errno == ENOENT ? CopyResult::NoSource : CopyResult::Failed;
+    if (file < 0 && errno == ENOENT) return CopyResult::NoSource;
+    if (file < 0) {
+        Failed(errno);
+        return CopyResult::Failed;
+    }
     std::string bytes;
     char chunk[1 << 16];
     ssize_t got;
     while ((got = read(file, chunk, sizeof chunk)) != 0) {
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) break;
+        if (got < 0) {
+            Failed(errno);
+            break;
+        }
         bytes.append(chunk, static_cast<size_t>(got));
     }
     close(file);

@@ -1,5 +1,7 @@
 #include "engine/core/file_replace.h"
 
+#include "engine/core/file_error.h"
+
 #include <windows.h>
 #include <algorithm>
 
@@ -12,6 +14,13 @@ constexpr size_t WriteChunkBytes = 1 << 20;
 
 bool Exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
+// The reason is taken at the call that failed, before any clean-up changes it.
+int Failed(DWORD error)
+{
+    SetFileError(error != 0 ? error : ERROR_GEN_FAILURE);
+    return -1;
+}
+
 HANDLE CreateTemporary(const std::string& path, std::string* name)
 {
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
@@ -19,8 +28,12 @@ HANDLE CreateTemporary(const std::string& path, std::string* name)
         HANDLE file = CreateFileA(name->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) return file;
         DWORD error = GetLastError();
-        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+            SetFileError(error);
+            return INVALID_HANDLE_VALUE;
+        }
     }
+    SetFileError(ERROR_FILE_EXISTS);
     return INVALID_HANDLE_VALUE;
 }
 
@@ -30,7 +43,10 @@ bool WriteAll(HANDLE file, const std::string& bytes)
     while (done < bytes.size()) {
         DWORD chunk = static_cast<DWORD>(std::min(bytes.size() - done, WriteChunkBytes));
         DWORD written = 0;
-        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
+        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) {
+            Failed(GetLastError());
+            return false;
+        }
         done += written;
     }
     return true;
@@ -39,9 +55,13 @@ bool WriteAll(HANDLE file, const std::string& bytes)
 bool PutInPlace(const std::string& temporary, const char* target)
 {
     if (ReplaceFileA(target, temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) return true;
+    DWORD error = GetLastError();
     // No file to replace: there was none, or ReplaceFile failed after removing
     // it (ERROR_UNABLE_TO_MOVE_REPLACEMENT).
-    return !Exists(target) && MoveFileExA(temporary.c_str(), target, MOVEFILE_WRITE_THROUGH) != 0;
+    if (!Exists(target) && MoveFileExA(temporary.c_str(), target, MOVEFILE_WRITE_THROUGH)) return true;
+    if (!Exists(target)) error = GetLastError();
+    Failed(error);
+    return false;
 }
 
 } // namespace
@@ -51,15 +71,23 @@ int ReplaceFileContent(const char* path, const std::string& bytes)
     // Full paths: Wine's ReplaceFile fails with ERROR_DIRECTORY for a name without a folder.
     char target[MAX_PATH];
     DWORD length = GetFullPathNameA(path, sizeof target, target, nullptr);
-    if (length == 0 || length >= sizeof target) return -1;
+    if (length == 0) return Failed(GetLastError());
+    if (length >= sizeof target) return Failed(ERROR_FILENAME_EXCED_RANGE);
     DWORD attributes = GetFileAttributesA(target);
     // ReplaceFile itself refuses a read-only target; Wine's would replace a folder.
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return -1;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return Failed(ERROR_DIRECTORY);
     std::string temporary;
     HANDLE file = CreateTemporary(target, &temporary);
     if (file == INVALID_HANDLE_VALUE) return -1;
-    bool written = WriteAll(file, bytes) && FlushFileBuffers(file);
-    written = CloseHandle(file) && written;
+    bool written = WriteAll(file, bytes);
+    if (written && !FlushFileBuffers(file)) {
+        Failed(GetLastError());
+        written = false;
+    }
+    if (!CloseHandle(file) && written) {
+        Failed(GetLastError());
+        written = false;
+    }
     // Wine's ReplaceFile keeps no attributes; on Windows it does this itself.
     if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(temporary.c_str(), attributes & KeptAttributes);
     if (written && PutInPlace(temporary, target)) return 0;
@@ -72,5 +100,7 @@ CopyResult CopyFileOver(const char* from, const char* to)
 {
     if (CopyFileA(from, to, FALSE)) return CopyResult::Copied;
     DWORD error = GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? CopyResult::NoSource : CopyResult::Failed;
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return CopyResult::NoSource;
+    Failed(error);
+    return CopyResult::Failed;
 }

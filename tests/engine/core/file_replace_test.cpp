@@ -1,4 +1,6 @@
 #include "engine/core/file_replace.h"
+
+#include "engine/core/file_error.h"
 #include "engine/core/record_reader.h"
 #include "engine/core/text_file_writer.h"
 
@@ -12,6 +14,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -19,6 +22,15 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+#ifdef _WIN32
+constexpr uint32_t AccessDenied = ERROR_ACCESS_DENIED;
+#else
+constexpr uint32_t AccessDenied = EACCES;
+#endif
+
+// A failed save leaves the system's reason, never none and never the writer's own.
+bool FailedWithASystemReason() { return LastFileError() != FileErrorNone && LastFileError() != FileErrorRefused; }
 
 int Save(const std::string& path, const char* line)
 {
@@ -90,6 +102,7 @@ TEST(FileSizeLimit, ASaveOfWhatTheReaderAcceptsReadsBackAndOneByteMoreKeepsTheOl
     const size_t limit = static_cast<size_t>(RecordReader::MaxFileBytes);
     size_t lines;
     ASSERT_EQ(LinesOfTotalBytes(limit, &lines).Commit(target.c_str()), 0);
+    EXPECT_EQ(LastFileError(), FileErrorNone);
     const std::string atLimit = ReadTestFile(target);
     EXPECT_EQ(atLimit.size(), limit);
     RecordReader reader;
@@ -101,6 +114,7 @@ TEST(FileSizeLimit, ASaveOfWhatTheReaderAcceptsReadsBackAndOneByteMoreKeepsTheOl
     EXPECT_EQ(records, lines);
 
     EXPECT_EQ(LinesOfTotalBytes(limit + 1, &lines).Commit(target.c_str()), -1);
+    EXPECT_EQ(LastFileError(), FileErrorRefused);
     EXPECT_TRUE(ReadTestFile(target) == atLimit);
     EXPECT_TRUE(TemporariesOf(target).empty());
 }
@@ -144,6 +158,7 @@ TEST(FileReplace, WithEveryTemporaryNameTakenTheSaveFailsAndKeepsTheOldFile)
     WriteTarget(target, "old=1\r\n");
     for (int i = 0; i < TemporaryNameAttempts; ++i) fs::create_directory(TemporaryName(target, i));
     EXPECT_EQ(Save(target, "new=1"), -1);
+    EXPECT_TRUE(FailedWithASystemReason());
     EXPECT_EQ(ReadTestFile(target), "old=1\r\n");
     EXPECT_EQ(TemporariesOf(target).size(), static_cast<size_t>(TemporaryNameAttempts));
 }
@@ -178,6 +193,7 @@ TEST(FileReplace, AReadOnlyTargetIsNotReplaced)
     WriteTarget(target, "old=1\r\n");
     SetReadOnly(target, true);
     EXPECT_EQ(Save(target, "new=1"), -1);
+    EXPECT_EQ(LastFileError(), AccessDenied);
     EXPECT_EQ(ReadTestFile(target), "old=1\r\n");
     EXPECT_TRUE(IsReadOnly(target));
     EXPECT_TRUE(TemporariesOf(target).empty());
@@ -193,6 +209,7 @@ TEST(FileReplace, ATargetHeldOpenIsNotReplacedAndLeavesNoTemporary)
     HANDLE held = CreateFileA(target.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     EXPECT_EQ(Save(target, "new=1"), -1);
+    EXPECT_TRUE(FailedWithASystemReason());
     CloseHandle(held);
     EXPECT_EQ(ReadTestFile(target), "old=1\r\n");
     EXPECT_TRUE(TemporariesOf(target).empty());
