@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // The icons shown, by id, as the shell keeps them: an id is added once, and
 // only an icon shown can change.
@@ -39,6 +40,12 @@ public:
         Icons.erase(id);
     }
 
+    void ShowTrayBalloon(WindowHandle, unsigned id, const char* title, const char* text) override
+    {
+        Record("ShowTrayBalloon " + std::to_string(id) + " " + title + " / " + text);
+        if (Icons.count(id) != 0) Balloons.push_back({title, text});
+    }
+
     // The index of the icon shown under an id; -1 when none is.
     int32_t ShownIndex(unsigned id) const
     {
@@ -48,6 +55,11 @@ public:
     // A restarted shell has forgotten every icon.
     void RestartShell() { Icons.clear(); }
 
+    struct Balloon {
+        std::string Title, Text;
+        bool operator==(const Balloon& other) const { return Title == other.Title && Text == other.Text; }
+    };
     std::map<unsigned, Shown> Icons;
+    std::vector<Balloon> Balloons;  // those shown on an icon, in order
     bool IconsLoaded = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "resident/core/resident_platform.h"
 #include "tests/call_log.h"
+#include "tests/fake_file_warnings.h"
 #include "tests/fake_font_smoothing.h"
 #include "tests/fake_foreground_applications.h"
 #include "tests/fake_notification_area.h"
@@ -12,11 +13,11 @@
 // in one log, in order.
 class FakeResidentPlatform : public CallLog {
 public:
-    FakeResidentPlatform() { Run.Log = Pointer.Log = Tray.Log = Menu.Log = this; }
+    FakeResidentPlatform() { Run.Log = Pointer.Log = Tray.Log = Menu.Log = Warnings.Log = this; }
     FakeResidentPlatform(const FakeResidentPlatform&) = delete;
     FakeResidentPlatform& operator=(const FakeResidentPlatform&) = delete;
 
-    ResidentPlatform Seams() { return {Run, Applications, Pointer, Tray, Menu, Smoothing}; }
+    ResidentPlatform Seams() { return {Run, Applications, Pointer, Tray, Menu, Smoothing, Warnings}; }
 
     FakeProgramRun Run;
     FakeForegroundApplications Applications;
@@ -24,4 +25,5 @@ public:
     FakeNotificationArea Tray;
     FakePopupMenu Menu;
     FakeFontSmoothing Smoothing;
+    FakeFileWarnings Warnings;
 };

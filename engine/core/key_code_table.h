@@ -17,6 +17,9 @@ constexpr int TabletKeyFirst = 256;
 constexpr int TabletKeyCount = 10;
 constexpr int KeyCodeCount = TabletKeyFirst + TabletKeyCount;
 
+// In the program's folder, beside the programs.
+constexpr const char* KeyCodeFileName = "keycode.ini";
+
 // Display names of key codes, loaded from keycode.ini. Every code's last name
 // is its hex name "0x%02x", so any code can be typed by number.
 class KeyCodeTable {

@@ -2,10 +2,10 @@
 
 #include "resident/core/key_device_filter.h"
 
-ConfigDialogSession::ConfigDialogSession(ToolSettings& settings, Panel& panel, PanelSelection& selection,
-                                         ClearTypeRefresh& clearType, ToolHookLibrary& hooks,
+ConfigDialogSession::ConfigDialogSession(ToolSettings& settings, SettingsSaving& saving, Panel& panel,
+                                         PanelSelection& selection, ClearTypeRefresh& clearType, ToolHookLibrary& hooks,
                                          const ConfigDialogWindow& dialogWindow)
-    : Settings(settings), ThePanel(panel), Selection(selection), ClearType(clearType), Hooks(hooks),
+    : Settings(settings), Saving(saving), ThePanel(panel), Selection(selection), ClearType(clearType), Hooks(hooks),
       DialogWindow(dialogWindow)
 {
 }
@@ -25,7 +25,8 @@ void ConfigDialogSession::OpenConfigDialog()
         Settings = before;
         ClearType.RestoreSmoothing();
     } else {
-        Settings.WriteConfFile(ConfFileName);
+        // The table stays in memory either way; the box says it is not on disk.
+        Saving.SaveConf(ThePanel.Window);
     }
     ApplyKeyDevFilter(Settings, Hooks);
     Hooks.SetTabKey(Settings.TabletKeys);

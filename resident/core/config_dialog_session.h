@@ -4,6 +4,7 @@
 #include "resident/core/config_dialog_window.h"
 #include "resident/core/hook_library.h"
 #include "resident/core/panel_selection.h"
+#include "resident/core/settings_saving.h"
 #include "resident/core/tool_settings.h"
 
 // Runs the modal configuration dialog; 1 for OK, -1 for cancel or its close box.
@@ -18,8 +19,8 @@ public:
 // the new tablet keys and device filter, and the panel comes back reloaded.
 class ConfigDialogSession {
 public:
-    ConfigDialogSession(ToolSettings& settings, Panel& panel, PanelSelection& selection, ClearTypeRefresh& clearType,
-                        ToolHookLibrary& hooks, const ConfigDialogWindow& dialogWindow);
+    ConfigDialogSession(ToolSettings& settings, SettingsSaving& saving, Panel& panel, PanelSelection& selection,
+                        ClearTypeRefresh& clearType, ToolHookLibrary& hooks, const ConfigDialogWindow& dialogWindow);
 
     // The dialog itself, given by the Windows program; none in tests that do not open it.
     void UseDialog(ConfigDialogRunner& dialog) { Dialog = &dialog; }
@@ -29,6 +30,7 @@ public:
 
 private:
     ToolSettings& Settings;
+    SettingsSaving& Saving;
     Panel& ThePanel;
     PanelSelection& Selection;
     ClearTypeRefresh& ClearType;

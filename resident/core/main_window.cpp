@@ -15,15 +15,37 @@ unsigned HighWord(intptr_t value) { return static_cast<unsigned>((static_cast<ui
 } // namespace
 
 MainWindow::MainWindow(Platform& platform, ProgramRun& run, PointerCapture& pointer, PopupMenu& popup,
-                       ToolHookLibrary& hooks, ToolSettings& settings, Panel& panel, PanelSelection& selection,
-                       PanelDrag& drag, TrayIcon& tray, TrayMenu& menu, ClearTypeRefresh& clearType,
-                       ConfigDialogSession& configSession)
-    : Os(platform), Run(run), Pointer(pointer), Popup(popup), Hooks(hooks), Settings(settings), ThePanel(panel),
-      Selection(selection), Drag(drag), Tray(tray), Menu(menu), ClearType(clearType), ConfigSession(configSession)
+                       ToolHookLibrary& hooks, ToolSettings& settings, SettingsSaving& saving, Panel& panel,
+                       PanelSelection& selection, PanelDrag& drag, TrayIcon& tray, TrayMenu& menu,
+                       FileBalloons& balloons, ClearTypeRefresh& clearType, ConfigDialogSession& configSession)
+    : Os(platform), Run(run), Pointer(pointer), Popup(popup), Hooks(hooks), Settings(settings), Saving(saving),
+      ThePanel(panel), Selection(selection), Drag(drag), Tray(tray), Menu(menu), Balloons(balloons),
+      ClearType(clearType), ConfigSession(configSession)
 {
 }
 
 intptr_t MainWindow::OnMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    intptr_t result = Dispatch(window, message, wParam, lParam);
+    TellLoadTroubles(window);
+    return result;
+}
+
+// Also what was noted before the tray icon was there, once it is.
+void MainWindow::TellLoadTroubles(WindowHandle window)
+{
+    for (const PanelLoadTrouble& trouble : Selection.LoadTroubles) {
+        if (trouble.Loaded) {
+            Balloons.NoteRead(trouble.File.c_str(), trouble.Report, false);
+        } else {
+            Balloons.NoteUnreadablePanel(trouble.File.c_str());
+        }
+    }
+    Selection.LoadTroubles.clear();
+    Balloons.ShowWaiting(window);
+}
+
+intptr_t MainWindow::Dispatch(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
     switch (message) {
     case WmCreate:
@@ -140,7 +162,20 @@ void MainWindow::OnCommand(unsigned id)
         ConfigSession.OpenConfigDialog();
         return;
     }
+    if (id == IDM_EXIT) {
+        OnExit();
+        return;
+    }
     Menu.OnCommand(id);
+}
+
+// Saved before anything ends: when the user keeps the tool after a failed
+// save, the panel, hooks and tray icon are all still in place.
+void MainWindow::OnExit()
+{
+    if (!Saving.SaveAtExit(ThePanel.Window)) return;
+    SavedAtExit = true;
+    ThePanel.DestroyPanelWindow();
 }
 
 void MainWindow::OnButtonUp()
@@ -200,6 +235,5 @@ void MainWindow::OnEndSession(bool ending)
 void MainWindow::SaveAtExit()
 {
     ThePanel.ReleaseToggles();
-    Settings.WriteConfFile(ConfFileName);
-    Settings.WriteToolFile(ToolFileName);
+    if (!SavedAtExit) Saving.SaveUnattended();
 }

@@ -83,7 +83,11 @@ int PanelSelection::LoadRowPanel(const PanelEntry& row)
 {
     ThePanel.ReleaseToggles();
     std::string path = "panel\\" + row.PanelFile;
-    if (ThePanel.LoadPanel(path.c_str()) != 0) {
+    int loaded = ThePanel.LoadPanel(path.c_str());
+    if (loaded != 0 || !ThePanel.LastLoadReport().IsWhole()) {
+        LoadTroubles.push_back({row.PanelFile, loaded == 0, ThePanel.LastLoadReport()});
+    }
+    if (loaded != 0) {
         Applications.MessageBeep();
         // The panel still holds the old file, so selecting this row again retries.
         return NoPanelInForce();

@@ -1,12 +1,22 @@
 #pragma once
 #include "engine/core/panel.h"
 #include "engine/core/platform.h"
+#include "engine/core/read_report.h"
 #include "resident/core/config_dialog_window.h"
 #include "resident/core/foreground_applications.h"
 #include "resident/core/hook_library.h"
 #include "resident/core/tool_settings.h"
 
 #include <string>
+#include <vector>
+
+// A panel file of the table that did not load whole: for the part that tells
+// the user, which the selection leaves to its owner.
+struct PanelLoadTrouble {
+    std::string File;  // as the row names it
+    bool Loaded;       // false: missing, empty or unreadable
+    ReadReport Report;
+};
 
 // Decides which panel is in force: follows the foreground application, the
 // active setting and the screen orientation, and hands the panel's key
@@ -33,6 +43,7 @@ public:
     bool PanelInForce = false;
     bool ShowFlag = false;
     uint32_t AttachedThread = 0;  // the application's thread the tool's input is attached to
+    std::vector<PanelLoadTrouble> LoadTroubles;  // every such load, until the owner clears them
 
 private:
     uint32_t ActiveConfig() const { return Settings.Config[Settings.ActiveSetting & 1]; }

@@ -1,4 +1,5 @@
 #pragma once
+#include "resident/core/file_warnings.h"
 #include "resident/core/font_smoothing.h"
 #include "resident/core/foreground_applications.h"
 #include "resident/core/notification_area.h"
@@ -15,4 +16,5 @@ struct ResidentPlatform {
     NotificationArea& Tray;
     PopupMenu& Menu;
     FontSmoothing& Smoothing;
+    FileWarnings& Warnings;
 };

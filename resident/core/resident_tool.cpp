@@ -3,12 +3,13 @@
 ResidentTool::ResidentTool(Platform& platform, const ResidentPlatform& resident, ToolHookLibrary& hooks, Panel& panel,
                            KeyCodeTable& keyCodes)
     : Os(platform), Program(resident.Run), Hooks(hooks), ThePanel(panel), KeyCodes(keyCodes),
-      Selection(Settings, panel, platform, resident.Applications, hooks, ConfigDialog),
-      ClearType(resident.Smoothing, Settings), ConfigSession(Settings, panel, Selection, ClearType, hooks, ConfigDialog),
+      Saving(Settings, resident.Warnings), Selection(Settings, panel, platform, resident.Applications, hooks, ConfigDialog),
+      ClearType(resident.Smoothing, Settings),
+      ConfigSession(Settings, Saving, panel, Selection, ClearType, hooks, ConfigDialog),
       Tray(platform, resident.Tray, Settings), Menu(platform, resident.Menu, resident.Pointer, Settings, panel, Selection),
-      Drag(platform, resident.Pointer, panel, Settings),
-      Window(platform, resident.Run, resident.Pointer, resident.Menu, hooks, Settings, panel, Selection, Drag, Tray, Menu,
-             ClearType, ConfigSession)
+      Balloons(Tray), Drag(platform, resident.Pointer, panel, Settings),
+      Window(platform, resident.Run, resident.Pointer, resident.Menu, hooks, Settings, Saving, panel, Selection, Drag,
+             Tray, Menu, Balloons, ClearType, ConfigSession)
 {
 }
 
@@ -30,14 +31,23 @@ intptr_t ResidentTool::OnWindowMessage(WindowHandle window, unsigned message, ui
 
 ConfigDialogParts ResidentTool::ForConfigDialog() { return {Settings, ClearType, ConfigDialog, ProgramFolder}; }
 
+// Missing files leave the defaults. What was passed over is told once the
+// tray icon is there; the tool saves the two settings files, not keycode.ini.
+void ResidentTool::ReadSettings()
+{
+    Balloons.NoteRead(KeyCodeFileName, KeyCodes.LastLoadReport(), false);
+    Settings.ReadToolFile(ToolFileName);
+    Balloons.NoteRead(ToolFileName, Settings.ToolReadReport(), true);
+    Settings.ReadConfFile(ConfFileName);
+    Balloons.NoteRead(ConfFileName, Settings.ConfReadReport(), true);
+}
+
 int ResidentTool::StartAndRun(void* instance, void* windowProcedure)
 {
     if (!Program.CreateOwnedMutex("QBTool")) return ExitStartFailed;
-    if (KeyCodes.LoadKeyCodes("keycode.ini") != 0) return ExitStartFailed;
+    if (KeyCodes.LoadKeyCodes(KeyCodeFileName) != 0) return ExitStartFailed;
     if (ThePanel.RegisterPanelClass(instance, windowProcedure) != 0) return ExitStartFailed;
-    // Missing files leave the defaults.
-    Settings.ReadToolFile(ToolFileName);
-    Settings.ReadConfFile(ConfFileName);
+    ReadSettings();
     Hooks.SetTabKey(Settings.TabletKeys);
     // Taken by the window when it is created.
     ThePanel.SetAlpha(Settings.Alpha);

@@ -5,11 +5,13 @@
 #include "resident/core/cleartype_refresh.h"
 #include "resident/core/config_dialog_session.h"
 #include "resident/core/config_dialog_window.h"
+#include "resident/core/file_balloons.h"
 #include "resident/core/hook_library.h"
 #include "resident/core/main_window.h"
 #include "resident/core/panel_drag.h"
 #include "resident/core/panel_selection.h"
 #include "resident/core/resident_platform.h"
+#include "resident/core/settings_saving.h"
 #include "resident/core/tool_settings.h"
 #include "resident/core/tray_icon.h"
 #include "resident/core/tray_menu.h"
@@ -45,6 +47,7 @@ public:
 
 private:
     int StartAndRun(void* instance, void* windowProcedure);
+    void ReadSettings();
 
     Platform& Os;
     ProgramRun& Program;
@@ -53,12 +56,14 @@ private:
     KeyCodeTable& KeyCodes;
 
     ToolSettings Settings;
+    SettingsSaving Saving;
     ConfigDialogWindow ConfigDialog;
     PanelSelection Selection;
     ClearTypeRefresh ClearType;
     ConfigDialogSession ConfigSession;
     TrayIcon Tray;
     TrayMenu Menu;
+    FileBalloons Balloons;
     PanelDrag Drag;
     MainWindow Window;
     std::string ProgramFolder;

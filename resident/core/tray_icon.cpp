@@ -33,3 +33,8 @@ void TrayIcon::RefreshTrayIcon(WindowHandle window)
     Area.ChangeTrayIcon(window, TrayIconId, index);
     TrayIconIndex = index;
 }
+
+void TrayIcon::ShowBalloon(WindowHandle window, const char* title, const char* text)
+{
+    Area.ShowTrayBalloon(window, TrayIconId, title, text);
+}

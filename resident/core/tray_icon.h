@@ -23,6 +23,7 @@ public:
     void RemoveTrayIcon(WindowHandle window);
     // Recomputed every timer step; the icon changes only with its index.
     void RefreshTrayIcon(WindowHandle window);
+    void ShowBalloon(WindowHandle window, const char* title, const char* text);
 
     int32_t TrayIconIndex = 0;
 

@@ -69,10 +69,6 @@ void TrayMenu::Open(WindowHandle window)
 
 void TrayMenu::OnCommand(unsigned id)
 {
-    if (id == IDM_EXIT) {
-        ThePanel.DestroyPanelWindow();
-        return;
-    }
     for (const OpacityItem& item : OpacityItems) {
         if (item.Id != id) continue;
         Settings.Alpha = item.Alpha;

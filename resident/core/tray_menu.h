@@ -6,8 +6,8 @@
 #include "resident/core/popup_menu.h"
 #include "resident/core/tool_settings.h"
 
-// The tool's menu, opened from the tray icon: exit, opacity and the flags of
-// both settings. "パネル設定" belongs to the main window.
+// The tool's menu, opened from the tray icon: opacity and the flags of both
+// settings. "パネル設定" and "終了" belong to the main window.
 class TrayMenu {
 public:
     TrayMenu(Platform& platform, PopupMenu& popup, PointerCapture& pointer, ToolSettings& settings, Panel& panel,

@@ -3,6 +3,7 @@
 #include "engine/win32/platform.h"
 #include "resident/core/resident_tool.h"
 #include "resident/win32/config_dialog.h"
+#include "resident/win32/file_warnings.h"
 #include "resident/win32/font_smoothing.h"
 #include "resident/win32/foreground_applications.h"
 #include "resident/win32/hook_library.h"
@@ -24,9 +25,11 @@ Win32PointerCapture ThePointer;
 Win32NotificationArea TheNotificationArea;
 Win32PopupMenu ThePopupMenu;
 Win32FontSmoothing TheFontSmoothing;
+Win32FileWarnings TheFileWarnings;
 Win32HookLibrary TheHookLibrary;
 ResidentTool TheTool(ThePlatform,
-                     {TheProgramRun, TheApplications, ThePointer, TheNotificationArea, ThePopupMenu, TheFontSmoothing},
+                     {TheProgramRun, TheApplications, ThePointer, TheNotificationArea, ThePopupMenu, TheFontSmoothing,
+                      TheFileWarnings},
                      TheHookLibrary, ThePanel, TheKeyCodes);
 
 // The panel engine first, then the main window; what both leave gets the

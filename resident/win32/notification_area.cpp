@@ -1,5 +1,7 @@
 #include "resident/win32/notification_area.h"
 
+#include "engine/core/cp932_text.h"
+
 #include <windows.h>
 #include <shellapi.h>
 
@@ -50,4 +52,15 @@ void Win32NotificationArea::DeleteTrayIcon(WindowHandle window, unsigned id)
 {
     NOTIFYICONDATAA data = TrayIconData(window, id);
     ::Shell_NotifyIconA(NIM_DELETE, &data);
+}
+
+void Win32NotificationArea::ShowTrayBalloon(WindowHandle window, unsigned id, const char* title, const char* text)
+{
+    NOTIFYICONDATAA data = TrayIconData(window, id);
+    data.uFlags = NIF_INFO;
+    data.dwInfoFlags = NIIF_WARNING;
+    // Cut on a character boundary: half a double-byte character would show as garbage.
+    TruncateCp932(title, sizeof data.szInfoTitle - 1).copy(data.szInfoTitle, sizeof data.szInfoTitle - 1);
+    TruncateCp932(text, sizeof data.szInfo - 1).copy(data.szInfo, sizeof data.szInfo - 1);
+    ::Shell_NotifyIconA(NIM_MODIFY, &data);
 }

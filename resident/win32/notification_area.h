@@ -9,6 +9,7 @@ public:
                      const char* tip) override;
     void ChangeTrayIcon(WindowHandle window, unsigned id, int32_t iconIndex) override;
     void DeleteTrayIcon(WindowHandle window, unsigned id) override;
+    void ShowTrayBalloon(WindowHandle window, unsigned id, const char* title, const char* text) override;
 
 private:
     void* TrayIcons[TrayIconCount] = {};  // icon handles by index

@@ -1,5 +1,6 @@
 #include "resident/core/config_dialog_session.h"
 
+#include "tests/fake_file_warnings.h"
 #include "tests/fake_font_smoothing.h"
 #include "tests/fake_foreground_applications.h"
 #include "tests/fake_platform.h"
@@ -61,7 +62,9 @@ protected:
     PanelSelection Selection{Settings, ThePanel, Os, Applications, Hooks, DialogWindow};
     ClearTypeRefresh ClearType{Smoothing, Settings};
     ScriptedDialog Dialog;
-    ConfigDialogSession Session{Settings, ThePanel, Selection, ClearType, Hooks, DialogWindow};
+    FakeFileWarnings Warnings;
+    SettingsSaving Saving{Settings, Warnings};
+    ConfigDialogSession Session{Settings, Saving, ThePanel, Selection, ClearType, Hooks, DialogWindow};
 };
 
 TEST_F(ConfigDialogSessionTest, DialogRunsOverAHiddenPanelAndTheFileOfTheStateBefore)
@@ -119,7 +122,29 @@ TEST_F(ConfigDialogSessionTest, CancelRestoresTheTableEvenWhenTheFileCouldNotBeW
     Session.OpenConfigDialog();
     EXPECT_EQ(Settings.Entries.size(), 2u);
     EXPECT_EQ(Selection.LoadedPanelFile, "a.pnl");
+    EXPECT_TRUE(Warnings.Shown.empty());
     RemoveTestFolder(ConfFileName);
+}
+
+// OK keeps the new table in memory and says that it is not on disk, then
+// brings the panel back as after any OK.
+TEST_F(ConfigDialogSessionTest, OkWhoseSaveFailsNamesTheFileAndTheSystemsReason)
+{
+    Dialog.User = [&] {
+        Settings.RemoveEntry(0);
+        std::remove(ConfFileName);
+        MakeTestFolder(ConfFileName);
+        return 1;
+    };
+    Session.OpenConfigDialog();
+    RemoveTestFolder(ConfFileName);
+    ASSERT_EQ(Warnings.Calls, (std::vector<std::string>{"ShowWarning"}));
+    // The reason taken at the failed save: the system's, not "none".
+    EXPECT_EQ(Warnings.Shown[0].rfind(SaveFailedText(ConfFileName, "error "), 0), 0u);
+    EXPECT_NE(Warnings.Shown[0], SaveFailedText(ConfFileName, "error 0"));
+    EXPECT_EQ(Settings.Entries.size(), 1u);
+    EXPECT_EQ(Selection.LoadedPanelFile, "b.pnl");
+    EXPECT_TRUE(ThePanel.IsVisible());
 }
 
 TEST_F(ConfigDialogSessionTest, HookLibraryGetsTheNewFilterThenTheTabletKeysBeforeTheReselection)

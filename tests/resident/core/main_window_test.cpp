@@ -34,12 +34,14 @@ protected:
     ConfigDialogWindow ConfigDialog;
     PanelSelection Selection{Settings, ThePanel, Os, Resident.Applications, Hooks, ConfigDialog};
     ClearTypeRefresh ClearType{Resident.Smoothing, Settings};
-    ConfigDialogSession ConfigSession{Settings, ThePanel, Selection, ClearType, Hooks, ConfigDialog};
+    SettingsSaving Saving{Settings, Resident.Warnings};
+    ConfigDialogSession ConfigSession{Settings, Saving, ThePanel, Selection, ClearType, Hooks, ConfigDialog};
     TrayIcon Tray{Os, Resident.Tray, Settings};
     TrayMenu Menu{Os, Resident.Menu, Resident.Pointer, Settings, ThePanel, Selection};
+    FileBalloons Balloons{Tray};
     PanelDrag Drag{Os, Resident.Pointer, ThePanel, Settings};
-    MainWindow Main{Os,        Resident.Run, Resident.Pointer, Resident.Menu, Hooks,     Settings,     ThePanel,
-                    Selection, Drag,         Tray,             Menu,          ClearType, ConfigSession};
+    MainWindow Main{Os,   Resident.Run, Resident.Pointer, Resident.Menu, Hooks,    Settings,  Saving,       ThePanel,
+                    Selection, Drag,    Tray,             Menu,          Balloons, ClearType, ConfigSession};
 
     int CountOf(const std::vector<std::string>& calls, const std::string& call)
     {

@@ -95,7 +95,7 @@ TEST_F(ResidentToolTest, EarlyEndsGiveTheirExitCodeAndEndTheTimerResolution)
     }
 }
 
-TEST_F(ResidentToolTest, RunStartsInOrderAndSavesBothFilesAfterTheLoop)
+TEST_F(ResidentToolTest, RunStartsInOrderAndSavesBothFilesAtExitBeforeTheWindowGoes)
 {
     WindowHandle window = Os.NextWindow;
     Resident.Run.MessageLoop = [&] {
@@ -132,15 +132,20 @@ TEST_F(ResidentToolTest, RunStartsInOrderAndSavesBothFilesAfterTheLoop)
         ThePanel.PenUp();
         ASSERT_TRUE(Os.KeyDown[66]);
         Dispatch(window, MSG_TRAY, 0, WmLButtonUp);
+        EXPECT_EQ(ReadTestFile("qbd.ini"), "alpha=127\r\nconfig=0,1\r\nsharepos1=7,8\r\n");
         Dispatch(window, WmCommand, IDM_EXIT);
+        EXPECT_EQ(ReadTestFile("qbd.ini"), "sharepos1=40,50\r\nsharepos2=0,0\r\nalpha=127\r\nconfig=0,1\r\nconfig=1,0\r\n");
         EXPECT_EQ(Os.Destroyed, (std::vector<WindowHandle>{window}));
+        // The toggle is let go once the tool ends, not before.
+        EXPECT_TRUE(Os.KeyDown[66]);
         Dispatch(window, WmDestroy);
         EXPECT_EQ(Log.Calls.back(), "PostQuitMessage 0");
-        EXPECT_EQ(ReadTestFile("qbd.ini"), "alpha=127\r\nconfig=0,1\r\nsharepos1=7,8\r\n");
+        // Written once: the end of the loop does not write again.
+        std::remove("qbd.ini");
     };
     EXPECT_EQ(Tool.Run(Instance, Procedure), 0);
     EXPECT_FALSE(Os.KeyDown[66]);
-    EXPECT_EQ(ReadTestFile("qbd.ini"), "sharepos1=40,50\r\nsharepos2=0,0\r\nalpha=127\r\nconfig=0,1\r\nconfig=1,0\r\n");
+    EXPECT_EQ(ReadTestFile("qbd.ini"), "");
     EXPECT_EQ(ReadTestFile("qbdconf.ini").substr(0, 22), "cleartype=0,1\r\nkeydev=");
     EXPECT_NE(ReadTestFile("qbdconf.ini").find("tabkey=2,33\r\n"), std::string::npos);
     EXPECT_NE(ReadTestFile("qbdconf.ini").find("panel=\"notepad.exe\",\"p.pnl\",0,40,50\r\n"), std::string::npos);
