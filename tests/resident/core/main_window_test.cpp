@@ -596,4 +596,97 @@ TEST_F(MainWindowTest, ShellRestartAddsTheTrayIconAgainAsItWas)
     EXPECT_TRUE(Resident.Calls.empty());
 }
 
+// A folder in qbdconf.ini's place: every save of it fails until it is gone.
+class MainWindowSaveTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        PressAt(65, 25);  // the toggle
+        Release(MSG_DRAG_RELEASED);
+        ASSERT_TRUE(Os.KeyDown[66]);
+        Settings.Alpha = 63;
+        MakeTestFolder(ConfFileName);
+        Resident.Calls.clear();
+    }
+    void TearDown() override { RemoveTestFolder(ConfFileName); }
+    bool SavedAlpha() const { return ReadTestFile(ToolFileName).find("alpha=63\r\n") != std::string::npos; }
+};
+
+TEST_F(MainWindowSaveTest, ExitAnsweredNoKeepsEverythingRunningAndTheNextExitSaves)
+{
+    Resident.Warnings.Answer = false;
+    Send(WmCommand, IDM_EXIT);
+    ASSERT_EQ(Resident.Warnings.Shown.size(), 1u);
+    EXPECT_EQ(Resident.Warnings.Shown[0].rfind(SaveFailedText(ConfFileName, "error "), 0), 0u);
+    EXPECT_TRUE(Os.Destroyed.empty());
+    EXPECT_TRUE(ThePanel.IsVisible());
+    EXPECT_TRUE(Os.KeyDown[66]);
+    EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), 0);
+    EXPECT_EQ(CountOf(Hooks.Calls, "FreeHook"), 0);
+    EXPECT_EQ(Settings.Alpha, 63);
+    Timer();
+    EXPECT_EQ(Selection.CurrentRow, 0);
+
+    // The user frees the file and chooses 終了 again.
+    RemoveTestFolder(ConfFileName);
+    Resident.Warnings.Calls.clear();
+    Send(WmCommand, IDM_EXIT);
+    EXPECT_TRUE(Resident.Warnings.Calls.empty());
+    EXPECT_NE(ReadTestFile(ConfFileName).find("panel=\"notepad.exe\",\"p.pnl\""), std::string::npos);
+    EXPECT_EQ(Os.Destroyed, (std::vector<WindowHandle>{MainWnd}));
+}
+
+TEST_F(MainWindowSaveTest, ExitAnsweredYesEndsAndTheEndOfTheLoopWritesNothingMore)
+{
+    Send(WmCommand, IDM_EXIT);
+    EXPECT_EQ(Resident.Warnings.Calls, (std::vector<std::string>{"AskWarning yes"}));
+    EXPECT_TRUE(SavedAlpha());  // the file that could be saved is
+    EXPECT_EQ(Os.Destroyed, (std::vector<WindowHandle>{MainWnd}));
+    Send(WmDestroy);
+    std::remove(ToolFileName);
+    Main.SaveAtExit();
+    EXPECT_FALSE(Os.KeyDown[66]);
+    EXPECT_EQ(ReadTestFile(ToolFileName), "");
+    EXPECT_EQ(Resident.Warnings.Calls, (std::vector<std::string>{"AskWarning yes"}));
+}
+
+// Nothing may wait for the user while the session ends.
+TEST_F(MainWindowSaveTest, SessionEndLogsTheFailureAndAsksNothing)
+{
+    Send(WmEndSession, 1);
+    EXPECT_EQ(Resident.Warnings.Calls, (std::vector<std::string>{"AppendLog"}));
+    EXPECT_EQ(Resident.Warnings.Logged[0].rfind(SaveFailedLogLine(ConfFileName, "error "), 0), 0u);
+    EXPECT_TRUE(SavedAlpha());
+    EXPECT_FALSE(Os.KeyDown[66]);
+}
+
+// The selection records what it could not load; the window tells it once a
+// file, after the message, and the beep stays the selection's at every try.
+TEST_F(MainWindowTest, PanelFileTroublesGetOneBalloonAFileHoweverOftenTheApplicationComesBack)
+{
+    const WindowHandle paint = Window(20);
+    Resident.Applications.Owners[paint] = {200, 2000};
+    Resident.Applications.ExeNames[2000] = "mspaint.exe";
+    WriteTestFile("panel\\bad.pnl", "pos=30,40\r\nsize=80,30\r\nbtn=0,0,\"x\r\n");
+    Settings.Entries[0].PanelFile = "missing.pnl";
+    Settings.AddEntry("mspaint.exe", "bad.pnl", OrientBoth, PosUnset, PosUnset);
+    for (int round = 0; round < 3; ++round) {
+        Os.Foreground = paint;
+        Timer();
+        EXPECT_TRUE(ThePanel.IsVisible());
+        Selection.ForgetLoadedPanel();
+        Os.Foreground = Notepad;
+        Timer();
+        EXPECT_FALSE(ThePanel.IsVisible());
+    }
+    Send(WmDisplayChange);
+    EXPECT_EQ(Resident.Applications.Beeps, 4);
+    EXPECT_EQ(Resident.Tray.Balloons,
+              (std::vector<FakeNotificationArea::Balloon>{
+                  {"bad.pnl の一部を読めませんでした", "3行目: 引用符が閉じていません"},
+                  {"パネルファイルを読めません", "missing.pnl"}}));
+    EXPECT_TRUE(Selection.LoadTroubles.empty());
+}
+
 } // namespace

@@ -280,6 +280,12 @@ TEST_P(UnloadableRowTest, BeepsHidesAndStopsTranslationEachTime)
     EXPECT_FALSE(Os.KeyDown[65]);
     EXPECT_EQ(Selection.SelectPanel(false), -1);
     EXPECT_EQ(Applications.Beeps, 3);
+    // Each try recorded for the owner to tell; the loaded a.pnl is whole.
+    ASSERT_EQ(Selection.LoadTroubles.size(), 3u);
+    for (const PanelLoadTrouble& trouble : Selection.LoadTroubles) {
+        EXPECT_EQ(trouble.File, GetParam());
+        EXPECT_FALSE(trouble.Loaded);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(MissingOrEmptyName, UnloadableRowTest, ::testing::Values("missing.pnl", ""));

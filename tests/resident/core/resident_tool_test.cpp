@@ -179,4 +179,35 @@ TEST_F(ResidentToolTest, DialogWindowRecordedForTheDialogMakesTrayAndSelectionIn
     EXPECT_EQ(Tool.Run(Instance, Procedure), 0);
 }
 
+// A new user's broken quote: the row is passed over, the rest kept, the user
+// told once the icon is there, and the file as it was kept before the first save.
+TEST_F(ResidentToolTest, SettingsReadInPartAreToldAtStartAndKeptAsTheyWereBeforeTheFirstSave)
+{
+    const std::string conf = "panel=\"notepad.exe,\"p.pnl\",0,400\r\ntabkey=2,33\r\n"
+                             "panel=\"notepad.exe\",\"p.pnl\",0,40,50\r\nclick=c.wav\r\n";
+    WriteTestFile("qbdconf.ini", conf);
+    std::remove("qbdconf.ini.bak");
+    WindowHandle window = Os.NextWindow;
+    Resident.Run.MessageLoop = [&] {
+        EXPECT_EQ(Resident.Tray.Balloons,
+                  (std::vector<FakeNotificationArea::Balloon>{
+                      {"qbdconf.ini の一部を読めませんでした",
+                       "1行目: 引用符が閉じていません\n元のファイルは qbdconf.ini.bak に残します"}}));
+        EXPECT_LT(PlaceOf("AddTrayIcon 0 1035 0 QBD 0.15"), PlaceOf("ShowTrayBalloon 0 qbdconf.ini の一部を読めませんでした / "
+                                                                  "1行目: 引用符が閉じていません\n元のファイルは qbdconf.ini.bak に残します"));
+        EXPECT_EQ(ReadTestFile("qbdconf.ini.bak"), "");
+        Dispatch(window, WmCommand, IDM_EXIT);
+        Dispatch(window, WmDestroy);
+    };
+    EXPECT_EQ(Tool.Run(Instance, Procedure), 0);
+    EXPECT_EQ(Resident.Tray.Balloons.size(), 1u);
+    EXPECT_EQ(ReadTestFile("qbdconf.ini.bak"), conf);
+    std::string saved = ReadTestFile("qbdconf.ini");
+    EXPECT_EQ(saved.find("400"), std::string::npos);
+    for (const char* kept : {"tabkey=2,33\r\n", "panel=\"notepad.exe\",\"p.pnl\",0,40,50\r\n", "click=c.wav\r\n"}) {
+        EXPECT_NE(saved.find(kept), std::string::npos) << kept;
+    }
+    std::remove("qbdconf.ini.bak");
+}
+
 } // namespace
