@@ -655,7 +655,7 @@ TEST_F(MainWindowSaveTest, ExitAnsweredYesEndsAndTheEndOfTheLoopWritesNothingMor
 TEST_F(MainWindowSaveTest, SessionEndLogsTheFailureAndAsksNothing)
 {
     Send(WmEndSession, 1);
-    EXPECT_EQ(Resident.Warnings.Calls, (std::vector<std::string>{"AppendLog"}));
+    ASSERT_EQ(Resident.Warnings.Calls, (std::vector<std::string>{"AppendLog"}));
     EXPECT_EQ(Resident.Warnings.Logged[0].rfind(SaveFailedLogLine(ConfFileName, "error "), 0), 0u);
     EXPECT_TRUE(SavedAlpha());
     EXPECT_FALSE(Os.KeyDown[66]);

@@ -93,7 +93,7 @@ TEST_F(SettingsSavingTest, AtExitBothFailuresInOneQuestionAndAtSessionEndOneLogL
 
     Warnings.Calls.clear();
     Saving.SaveUnattended();
-    EXPECT_EQ(Warnings.Calls, (std::vector<std::string>{"AppendLog", "AppendLog"}));
+    ASSERT_EQ(Warnings.Calls, (std::vector<std::string>{"AppendLog", "AppendLog"}));
     EXPECT_EQ(Warnings.Logged[0].rfind(SaveFailedLogLine(ConfFileName, "error "), 0), 0u);
     EXPECT_EQ(Warnings.Logged[1].rfind(SaveFailedLogLine(ToolFileName, "error "), 0), 0u);
     // One line each: the reason follows on the same line.
