@@ -74,7 +74,9 @@ TEST_F(SettingsSavingTest, EachWayOfSavingTellsAFailureItsOwnWay)
         for (const std::string& text : Warnings.Shown) EXPECT_TRUE(Names(text, c.Blocked)) << c.Name << ": " << text;
         for (const std::string& line : Warnings.Logged) EXPECT_TRUE(Names(line, c.Blocked)) << c.Name << ": " << line;
         // The other file is saved all the same.
-        if (c.Blocked != ConfFileName) EXPECT_NE(ReadTestFile(ConfFileName).find("notepad.exe"), std::string::npos) << c.Name;
+        if (c.Blocked != ConfFileName) {
+            EXPECT_NE(ReadTestFile(ConfFileName).find("notepad.exe"), std::string::npos) << c.Name;
+        }
         TearDown();
     }
 }
