@@ -31,7 +31,8 @@ intptr_t MainWindow::OnMessage(WindowHandle window, unsigned message, uintptr_t 
     return result;
 }
 
-// Also what was noted before the tray icon was there, once it is.
+// What was noted before the tray icon was there waits for the first timer
+// step: Wine drops a balloon asked for while the icon is being docked.
 void MainWindow::TellLoadTroubles(WindowHandle window)
 {
     for (const PanelLoadTrouble& trouble : Selection.LoadTroubles) {
@@ -42,7 +43,7 @@ void MainWindow::TellLoadTroubles(WindowHandle window)
         }
     }
     Selection.LoadTroubles.clear();
-    Balloons.ShowWaiting(window);
+    if (TimerStepped) Balloons.ShowWaiting(window);
 }
 
 intptr_t MainWindow::Dispatch(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
@@ -213,6 +214,7 @@ void MainWindow::OnForegroundTimer(WindowHandle window)
 {
     // Shows the held modifiers at every step.
     Tray.RefreshTrayIcon(window);
+    TimerStepped = true;
     // The step has read the foreground window: no other round trip every 200 ms.
     Working.Note(Selection.TrackForeground(), window);
 }

@@ -81,5 +81,6 @@ private:
     int32_t HookInstalled = 0;
     unsigned TaskbarCreated = 0;  // 0: not registered, no message stands for it
     bool SavedAtExit = false;     // by 終了, with the user asked where it failed
+    bool TimerStepped = false;    // the tray icon has been there for a timer period
     WorkingWindow Working;
 };

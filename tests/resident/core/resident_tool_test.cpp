@@ -180,7 +180,8 @@ TEST_F(ResidentToolTest, DialogWindowRecordedForTheDialogMakesTrayAndSelectionIn
 }
 
 // A new user's broken quote: the row is passed over, the rest kept, the user
-// told once the icon is there, and the file as it was kept before the first save.
+// told at the first timer step with the icon there, and the file as it was
+// kept before the first save.
 TEST_F(ResidentToolTest, SettingsReadInPartAreToldAtStartAndKeptAsTheyWereBeforeTheFirstSave)
 {
     const std::string conf = "panel=\"notepad.exe,\"p.pnl\",0,400\r\ntabkey=2,33\r\n"
@@ -189,6 +190,9 @@ TEST_F(ResidentToolTest, SettingsReadInPartAreToldAtStartAndKeptAsTheyWereBefore
     std::remove("qbdconf.ini.bak");
     WindowHandle window = Os.NextWindow;
     Resident.Run.MessageLoop = [&] {
+        // Asked for while the icon is being docked, Wine drops a balloon.
+        EXPECT_TRUE(Resident.Tray.Balloons.empty());
+        Dispatch(window, WmTimer, ForegroundTimer);
         EXPECT_EQ(Resident.Tray.Balloons,
                   (std::vector<FakeNotificationArea::Balloon>{
                       {"qbdconf.ini の一部を読めませんでした",
