@@ -549,6 +549,18 @@ e2e_tray_icon_shown() { e2e_tray_icon_box "$(e2e_screenshot)" >/dev/null; }
 
 e2e_tray_icon_gone() { ! e2e_tray_icon_shown; }
 
+# e2e_balloon_shown: a balloon is open under the tray icon, whose light face
+# covers a strip of the black desktop there. Wine shows one 3 to 4 s after
+# it is asked for and takes it away after 10 s.
+e2e_balloon_shown() {
+  local x y w h shot
+  read -r x y w h <<<"$e2e_tray_icon"
+  shot=$(e2e_screenshot) || return 1
+  [ "$(e2e_dark_pixels "$shot" $((x - 200)) $((y + h + 24)) 200 20)" -lt 2000 ]
+}
+
+e2e_balloon_gone() { ! e2e_balloon_shown; }
+
 # e2e_find_tray_icon: waits for the icon and keeps its place in e2e_tray_icon.
 e2e_find_tray_icon() {
   qb_poll "$e2e_timeout_ms" e2e_tray_icon_shown || e2e_abort "the tray icon is shown"
@@ -637,7 +649,7 @@ e2e_dialog_class='#32770'
 e2e_source=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 declare -A e2e_id_folders=([tool]=resident/core [editor]=qbdedit/core)
 # The system's dialog ids the scenarios press or read (winuser.h, colordlg.h).
-declare -A e2e_system_ids=([IDOK]=1 [IDCANCEL]=2 [COLOR_RED]=706 [COLOR_GREEN]=707 [COLOR_BLUE]=708)
+declare -A e2e_system_ids=([IDOK]=1 [IDCANCEL]=2 [IDYES]=6 [IDNO]=7 [COLOR_RED]=706 [COLOR_GREEN]=707 [COLOR_BLUE]=708)
 # The scenario's own shell, which a failed lookup ends.
 e2e_scenario_shell=$BASHPID
 
