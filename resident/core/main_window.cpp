@@ -27,13 +27,13 @@ MainWindow::MainWindow(Platform& platform, ProgramRun& run, PointerCapture& poin
 intptr_t MainWindow::OnMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
     intptr_t result = Dispatch(window, message, wParam, lParam);
-    TellLoadTroubles(window);
+    TellFileTroubles(window);
     return result;
 }
 
 // What was noted before the tray icon was there waits for the first timer
 // step: Wine drops a balloon asked for while the icon is being docked.
-void MainWindow::TellLoadTroubles(WindowHandle window)
+void MainWindow::TellFileTroubles(WindowHandle window)
 {
     for (const PanelLoadTrouble& trouble : Selection.LoadTroubles) {
         if (trouble.Loaded) {

@@ -46,7 +46,7 @@ public:
 
 private:
     intptr_t Dispatch(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);
-    void TellLoadTroubles(WindowHandle window);
+    void TellFileTroubles(WindowHandle window);
     void OnCreate(WindowHandle window);
     void OnDestroy(WindowHandle window);
     void OnDeactivate();
