@@ -72,8 +72,8 @@ void Editor::LoadDocument(WindowHandle owner, const char* path)
 FileChoice Editor::AskPanelFile(DialogControls& dialog, bool save, std::string* path)
 {
     Os.SetCurrentFolder(ProgramFolder.c_str());
-    FileDialogRequest request{save ? FileSave : FileOpen, save ? "パネルの保存" : "パネルの読み込み", "パネル(*.pnl)", "*.pnl", "pnl", "panel",
-                              DocumentPath};
+    FileDialogRequest request{save ? FileSave : FileOpen, save ? "パネルの保存" : "パネルの読み込み", "パネル(*.pnl)",
+                              "*.pnl", "pnl", "panel", DocumentPath};
     FileChoice choice = Os.AskFileName(dialog.Window(), request, path);
     if (choice == FileTooLong) Os.ShowMessage(dialog.Window(), save ? SaveFailedMessage : ReadFailedMessage);
     return choice;
