@@ -2,16 +2,20 @@
 #include "qbdedit/core/editor_platform.h"
 #include "tests/fake_dialog_controls.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 // Every field of a file dialog request in one text, so that a test compares
 // them all at once; "-" for a field left out.
 inline std::string RequestText(const FileDialogRequest& request)
 {
-    std::string text = request.Save ? "save" : "open";
+    const char* const kinds[] = {"open", "open or new", "save"};
+    std::string text = kinds[request.Kind];
     for (const char* field : {request.Title, request.FilterName, request.FilterPattern, request.DefaultExtension,
                               request.InitialFolder}) {
         text += std::string("|") + (field != nullptr ? field : "-");
@@ -48,6 +52,18 @@ public:
         *fullPath = known != FullPaths.end() ? known->second : CurrentFolder + path;
         return true;
     }
+    // Missing as the file system says, unless the test makes a file present
+    // that the reader cannot open.
+    bool FileMissing(const char* path) override
+    {
+        std::error_code error;
+        return PresentFiles.count(path) == 0 && !std::filesystem::exists(path, error) && !error;
+    }
+    std::string ErrorText(uint32_t error) override
+    {
+        ErrorsAsked.push_back(error);
+        return "reason " + std::to_string(error);
+    }
     void ShowMessage(WindowHandle owner, const char* text) override { Messages.push_back(Message{owner, text}); }
     FileChoice AskFileName(WindowHandle owner, const FileDialogRequest& request, std::string* path) override
     {
@@ -82,6 +98,8 @@ public:
     std::vector<std::string> FullPathAsked;  // "current folder|path"
     std::map<std::string, std::string> FullPaths;
     bool FullPathFits = true;
+    std::set<std::string> PresentFiles;
+    std::vector<uint32_t> ErrorsAsked;
     std::vector<Message> Messages;
     std::vector<FileDialog> FileDialogs;
     FileChoice FileAnswer = FileCancelled;

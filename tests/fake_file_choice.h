@@ -27,7 +27,7 @@ inline bool SameText(const char* a, const char* b) { return a == b || (a != null
 // Every field of a request as the test expects it.
 inline void ExpectFileRequest(const FileDialogRequest& asked, const FileDialogRequest& expected)
 {
-    EXPECT_EQ(asked.Save, expected.Save);
+    EXPECT_EQ(asked.Kind, expected.Kind);
     EXPECT_TRUE(SameText(asked.Title, expected.Title)) << asked.Title;
     EXPECT_TRUE(SameText(asked.FilterName, expected.FilterName)) << asked.FilterName;
     EXPECT_TRUE(SameText(asked.FilterPattern, expected.FilterPattern)) << asked.FilterPattern;

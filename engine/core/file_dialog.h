@@ -1,9 +1,16 @@
 #pragma once
 #include <string>
 
+// Which of the system's file dialogs, and what it lets the user name.
+enum FileDialogKind {
+    FileOpen,       // the file must exist
+    FileOpenOrNew,  // an existing file, or the name of one to be made
+    FileSave,       // asks before overwriting
+};
+
 // What the system's file open and save dialogs are asked to show.
 struct FileDialogRequest {
-    bool Save;  // save: asks before overwriting; open: the file must exist
+    FileDialogKind Kind;
     const char* Title;
     const char* FilterName;
     const char* FilterPattern;

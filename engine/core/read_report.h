@@ -21,7 +21,7 @@ struct SkippedLine {
 // What one reading of a file passed over. Fixed in size, so that reading a
 // file keeps to its own allocations whatever the file holds.
 struct ReadReport {
-    static constexpr int KeptLines = 8;
+    static constexpr int KeptLines = 10;
 
     SkippedLine First[KeptLines] = {};  // the first min(Skipped, KeptLines) skipped lines
     int Skipped = 0;               // every skipped line, also those past First

@@ -14,6 +14,16 @@ std::string FilterList(const FileDialogRequest& request)
     return filter;
 }
 
+DWORD KindFlags(FileDialogKind kind)
+{
+    switch (kind) {
+    case FileOpen: return OFN_FILEMUSTEXIST;
+    case FileOpenOrNew: return 0;
+    case FileSave: return OFN_OVERWRITEPROMPT;
+    }
+    return OFN_FILEMUSTEXIST;
+}
+
 } // namespace
 
 FileChoice RunFileDialog(HWND owner, const FileDialogRequest& request, std::string* path)
@@ -31,9 +41,8 @@ FileChoice RunFileDialog(HWND owner, const FileDialogRequest& request, std::stri
     dialog.lpstrInitialDir = request.InitialFolder;
     dialog.lpstrTitle = request.Title;
     dialog.lpstrDefExt = request.DefaultExtension;
-    dialog.Flags = OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY |
-                   (request.Save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
-    BOOL chosen = request.Save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
+    dialog.Flags = OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | KindFlags(request.Kind);
+    BOOL chosen = request.Kind == FileSave ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
     if (chosen) {
         *path = file;
         return FileChosen;

@@ -2,7 +2,9 @@
 
 #include "engine/core/cp932_text.h"
 #include "engine/core/dialog_controls.h"
+#include "engine/core/file_error.h"
 #include "engine/core/panel.h"
+#include "qbdedit/core/document_messages.h"
 #include "qbdedit/core/editor_platform.h"
 #include "qbdedit/core/panel_fields.h"
 #include "qbdedit/core/resource_ids.h"
@@ -38,30 +40,40 @@ void Editor::OpenCommandLine(const char* commandLine)
     std::string fullPath;
     // Cut to fit, a path would name another file: a path too long is refused.
     if (!Os.GetFullPath(path.c_str(), &fullPath)) {
-        FailToLoad(nullptr);
+        FailToLoad(nullptr, path);
+        return;
+    }
+    if (Os.FileMissing(fullPath.c_str())) {
+        ThePanel.ResetPanel();
+        DocumentPath = fullPath;
         return;
     }
     LoadDocument(nullptr, fullPath.c_str());
 }
 
-void Editor::FailToLoad(WindowHandle owner)
+void Editor::FailToLoad(WindowHandle owner, const std::string& path)
 {
     DocumentPath.clear();
     ThePanel.ResetPanel();
-    Os.ShowMessage(owner, ReadFailedMessage);
+    Os.ShowMessage(owner, ReadFailedText(path).c_str());
 }
 
 void Editor::LoadDocument(WindowHandle owner, const char* path)
 {
     DocumentPath = path;
-    if (ThePanel.LoadPanel(path) != 0) FailToLoad(owner);
+    if (ThePanel.LoadPanel(path) != 0) {
+        FailToLoad(owner, path);
+        return;
+    }
+    std::string skipped = SkippedLinesText(path, ThePanel.LastLoadReport());
+    if (!skipped.empty()) Os.ShowMessage(owner, skipped.c_str());
 }
 
 FileChoice Editor::AskPanelFile(DialogControls& dialog, bool save, std::string* path)
 {
     Os.SetCurrentFolder(ProgramFolder.c_str());
-    FileDialogRequest request{save, save ? "パネルの保存" : "パネルの読み込み", "パネル(*.pnl)", "*.pnl", "pnl", "panel",
-                              DocumentPath};
+    FileDialogRequest request{save ? FileSave : FileOpen, save ? "パネルの保存" : "パネルの読み込み", "パネル(*.pnl)",
+                              "*.pnl", "pnl", "panel", DocumentPath};
     FileChoice choice = Os.AskFileName(dialog.Window(), request, path);
     if (choice == FileTooLong) Os.ShowMessage(dialog.Window(), save ? SaveFailedMessage : ReadFailedMessage);
     return choice;
@@ -79,7 +91,10 @@ void Editor::OpenDocument(DialogControls& dialog)
 
 void Editor::SaveDocument(DialogControls& dialog)
 {
-    if (ThePanel.SavePanel(DocumentPath.c_str()) != 0) Os.ShowMessage(dialog.Window(), SaveFailedMessage);
+    if (ThePanel.SavePanel(DocumentPath.c_str()) == 0) return;
+    // Taken before any other call can change it.
+    uint32_t error = LastFileError();
+    Os.ShowMessage(dialog.Window(), SaveFailedText(DocumentPath, Os.ErrorText(error)).c_str());
 }
 
 void Editor::SaveDocumentAs(DialogControls& dialog)
@@ -145,7 +160,7 @@ void Editor::PickFont(DialogControls& dialog)
 void Editor::SelectTexture(DialogControls& dialog)
 {
     Os.SetCurrentFolder(ProgramFolder.c_str());
-    FileDialogRequest request{false,   "画像ファイルの読み込み", "画像ファイル(*.bmp,*.png,*.jpg,*.gif,*tiff)",
+    FileDialogRequest request{FileOpen, "画像ファイルの読み込み", "画像ファイル(*.bmp,*.png,*.jpg,*.gif,*tiff)",
                               "*.bmp;*.png;*.jpg;*.gif;*tiff", "bmp", "panel", ThePanel.TexturePath};
     std::string path;
     if (Os.AskFileName(dialog.Window(), request, &path) == FileChosen) {

@@ -9,9 +9,6 @@ class DialogControls;
 class EditorPlatform;
 class Panel;
 
-constexpr char ReadFailedMessage[] = "パネルの読み込みに失敗しました";
-constexpr char SaveFailedMessage[] = "保存に失敗しました";
-
 // The whole path a command line names: one leading and then one trailing
 // double quote left out, nothing else parsed.
 std::string CommandLinePath(const char* commandLine);
@@ -29,9 +26,10 @@ public:
     // Start-up: the program folder, with its final backslash, becomes the
     // current directory; then the document the command line names, if any.
     int EnterProgramFolder(const char* executablePath);
+    // A file that is not there yet becomes a new default panel under its name.
     void OpenCommandLine(const char* commandLine);
 
-    // The document.
+    // The document. A load that passed over lines lists them.
     void LoadDocument(WindowHandle owner, const char* path);
     void OpenDocument(DialogControls& dialog);
     void SaveDocument(DialogControls& dialog);
@@ -68,7 +66,7 @@ public:
     uint32_t CustomColors[16] = {};
 
 private:
-    void FailToLoad(WindowHandle owner);
+    void FailToLoad(WindowHandle owner, const std::string& path);
     FileChoice AskPanelFile(DialogControls& dialog, bool save, std::string* path);
     void Repaint();
 

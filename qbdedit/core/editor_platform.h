@@ -16,6 +16,11 @@ public:
     // The path made absolute against the current directory; false when that
     // fails or does not fit in MaxPathChars.
     virtual bool GetFullPath(const char* path, std::string* fullPath) = 0;
+    // True only when the system says there is no such file (nor its folder):
+    // a file that is there but cannot be looked at is not missing.
+    virtual bool FileMissing(const char* path) = 0;
+    // The system's words for a file error (LastFileError).
+    virtual std::string ErrorText(uint32_t error) = 0;
     // A message box with only an OK button; owner may be none.
     virtual void ShowMessage(WindowHandle owner, const char* text) = 0;
     // The current directory stays as it is. FileTooLong: the chosen path does

@@ -1,6 +1,7 @@
 #include "qbdedit/win32/editor_platform.h"
 
 #include "engine/win32/file_dialog.h"
+#include "engine/win32/system_error_text.h"
 
 #include <windows.h>
 #include <commdlg.h>
@@ -20,6 +21,15 @@ bool Win32EditorPlatform::GetFullPath(const char* path, std::string* fullPath)
     *fullPath = buffer;
     return true;
 }
+
+bool Win32EditorPlatform::FileMissing(const char* path)
+{
+    if (::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) return false;
+    DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+std::string Win32EditorPlatform::ErrorText(uint32_t error) { return SystemErrorText(error); }
 
 void Win32EditorPlatform::ShowMessage(WindowHandle owner, const char* text)
 {

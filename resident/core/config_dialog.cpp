@@ -252,7 +252,7 @@ void ConfigDialog::StartEditor(ListControl& entries)
 
 void ConfigDialog::PickSoundFile(DialogControls& dialog)
 {
-    const FileDialogRequest request{false, "サウンドファイルの指定", "WAVEファイル(*.wav)", "*.wav", "wav", nullptr,
+    const FileDialogRequest request{FileOpen, "サウンドファイルの指定", "WAVEファイル(*.wav)", "*.wav", "wav", nullptr,
                                     dialog.LimitedText(IDC_CLICK_SOUND, PathBytes)};
     std::string path;
     if (Host.ChooseFile(request, &path) == FileChosen) dialog.SetText(IDC_CLICK_SOUND, path.c_str());

@@ -65,7 +65,7 @@ void EntryDialog::Fill(DialogControls& dialog, const std::vector<std::string>& w
 
 void EntryDialog::PickPanelFile(DialogControls& dialog)
 {
-    const FileDialogRequest request{false, "パネルファイルの指定", "パネル(*.pnl)", "*.pnl", "pnl", "panel",
+    const FileDialogRequest request{FileOpenOrNew, "パネルファイルの指定", "パネル(*.pnl)", "*.pnl", "pnl", "panel",
                                     InitialPanelFileName(ProgramFolder, dialog.LimitedText(IDC_ENTRY_PANEL_FILE, PathBytes))};
     std::string path;
     if (Host.ChooseFile(request, &path) != FileChosen) return;
@@ -74,7 +74,7 @@ void EntryDialog::PickPanelFile(DialogControls& dialog)
         Host.ShowMessage("パネルファイルはpanelフォルダに入れる必要があります");
         return;
     }
-    dialog.SetText(IDC_ENTRY_PANEL_FILE, name.c_str());
+    dialog.SetText(IDC_ENTRY_PANEL_FILE, WithPanelExtension(name).c_str());
 }
 
 bool EntryDialog::Store(DialogControls& dialog)

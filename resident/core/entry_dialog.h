@@ -24,7 +24,8 @@ public:
     // The row's boxes and orientation; the application list offers the open
     // windows' applications, then the table's.
     void Fill(DialogControls& dialog, const std::vector<std::string>& windowApplications);
-    // "...": a file of the panel folder, named relative to it.
+    // "...": a file of the panel folder, named relative to it; the name of a
+    // new one is taken too, as a panel file.
     void PickPanelFile(DialogControls& dialog);
     // OK: true when the row was stored and the dialog may close.
     bool Store(DialogControls& dialog);

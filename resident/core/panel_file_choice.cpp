@@ -2,6 +2,8 @@
 
 #include "engine/core/cp932_text.h"
 
+#include <cstring>
+
 namespace {
 
 // A folder path that ends with its separator, as a drive root does.
@@ -21,6 +23,14 @@ std::string InitialPanelFileName(const std::string& programFolder, const std::st
 {
     if (boxText.empty()) return "";
     return PanelFolderPath(programFolder) + "\\" + boxText;
+}
+
+std::string WithPanelExtension(const std::string& name)
+{
+    // A dot is never the second byte of a double-byte character.
+    const char* dot = std::strrchr(FileNamePart(name.c_str()), '.');
+    if (dot == nullptr) return name + ".pnl";
+    return dot[1] == '\0' ? name + "pnl" : name;
 }
 
 bool PanelFileInFolder(const std::string& programFolder, const std::string& chosenPath, std::string* relativeName)

@@ -13,3 +13,5 @@ std::string InitialPanelFileName(const std::string& programFolder, const std::st
 // in that folder or below it; a folder beside it whose name merely begins with
 // "panel" does not count.
 bool PanelFileInFolder(const std::string& programFolder, const std::string& chosenPath, std::string* relativeName);
+// The name with ".pnl" added when its file name has no extension of its own.
+std::string WithPanelExtension(const std::string& name);

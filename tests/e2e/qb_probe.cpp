@@ -38,8 +38,9 @@ constexpr char Usage[] =
     "                                    (press) or -VK (release), EXTRA as their extra info\n"
     "  item CLASS TITLE ID               a dialog control's handle, class, text, rect, checked,\n"
     "                                    enabled, visible\n"
-    "  textwindow TEXT                   the top-level window showing a control with TEXT:\n"
-    "                                    handle, class, title, owner\n"
+    "  textwindow TEXT                   the top-level window showing a control with TEXT, or\n"
+    "                                    with TEXT as its first line: handle, class, title,\n"
+    "                                    owner, the control's whole text\n"
     "  rows CLASS TITLE ID               a list view's rows: \"row INDEX SELECTED LEFT TOP RIGHT\n"
     "                                    BOTTOM TEXT|TEXT...\" (rectangles in screen pixels)\n"
     "  menuresource FILE                 every command of every menu resource of the program\n"
@@ -405,14 +406,21 @@ int RunItem(char** args, int)
 struct TextSearch {
     const char* Text;
     HWND Found;
+    char Whole[2048];  // the matching control's text
 };
+
+// A message box's text may go on below the line a scenario looks for.
+bool ShowsText(const char* text, const char* wanted)
+{
+    size_t length = std::strlen(wanted);
+    return std::strncmp(text, wanted, length) == 0 && (text[length] == '\0' || text[length] == '\n');
+}
 
 BOOL CALLBACK MatchChildText(HWND child, LPARAM search)
 {
     TextSearch* wanted = reinterpret_cast<TextSearch*>(search);
-    char text[512];
-    ControlText(child, text, sizeof text);
-    if (std::strcmp(text, wanted->Text) != 0) return TRUE;
+    ControlText(child, wanted->Whole, sizeof wanted->Whole);
+    if (!ShowsText(wanted->Whole, wanted->Text)) return TRUE;
     wanted->Found = child;
     return FALSE;
 }
@@ -429,13 +437,14 @@ BOOL CALLBACK MatchWindowText(HWND window, LPARAM search)
 
 int RunTextWindow(char** args, int)
 {
-    TextSearch search{args[0], nullptr};
+    TextSearch search{args[0], nullptr, {}};
     EnumWindows(MatchWindowText, reinterpret_cast<LPARAM>(&search));
     if (search.Found == nullptr) return ExitNotFound;
     PrintHandle(search.Found);
     PrintNameAndTitle(search.Found);
     std::printf("owner 0x%08lx\n",
                 static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(GetWindow(search.Found, GW_OWNER))));
+    PrintText("text", search.Whole);
     return ExitOk;
 }
 

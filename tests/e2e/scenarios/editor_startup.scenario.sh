@@ -1,7 +1,8 @@
 # The editor's start-up: one editor at a time, the command line taken as one
-# path relative to the program folder, a file that cannot be read, the key
-# names it cannot do without; the main dialog left only by "quit" or its
-# close box, and "save" of an untitled panel that is cancelled.
+# path relative to the program folder, a file that is not there yet, one that
+# cannot be read, the key names it cannot do without; the main dialog left
+# only by "quit" or its close box, and "save" of an untitled panel that is
+# cancelled.
 
 dialog=$e2e_dialog_class
 
@@ -38,10 +39,27 @@ e2e_expect_item "after Enter and Esc the main dialog still takes keys" text "$di
 e2e_close_launched "$dialog" "$title"
 e2e_check_equal "the close box ends the editor with 0" 0 "$?"
 
-# A file that cannot be read: the message without an owner, before the main
-# dialog, which then shows an untitled default panel.
-e2e_start qbdedit.exe "$(e2e_winpath "$QB_E2E_WORK/missing.pnl")"
+# A file that is not there yet: a new default panel under its name, "save"
+# writes it there without asking.
+e2e_launch_editor "$(e2e_editor_title fresh.pnl)" "$(e2e_winpath "$QB_E2E_WORK/fresh.pnl")"
+title=$(e2e_editor_title fresh.pnl)
+e2e_check_equal "a new panel has the default size" "64 64" \
+  "$(e2e_item_field text "$dialog" "$title" "$(e2e_id editor IDC_WIDTH)") $(e2e_item_field text "$dialog" "$title" "$(e2e_id editor IDC_HEIGHT)")"
+e2e_shot editor_new_panel
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_SAVE)"
+qb_poll "$e2e_timeout_ms" test -s "$QB_E2E_WORK/fresh.pnl" || e2e_fail "\"save\" writes the new panel under its name"
+e2e_check_equal "\"save\" of the new panel asks nothing" "" "$(e2e_probe find "$dialog" "パネルの保存")"
+e2e_check_equal "the new panel file starts with its position" "pos=0,0" "$(head -n 1 "$QB_E2E_WORK/fresh.pnl" | tr -d '\r')"
+e2e_close_launched "$dialog" "$title"
+
+# A file that is there but cannot be read (a folder of that name): the
+# message naming it, without an owner, before the main dialog, which then
+# shows an untitled default panel.
+mkdir -p "$QB_E2E_WORK/unreadable.pnl"
+e2e_start qbdedit.exe "$(e2e_winpath "$QB_E2E_WORK/unreadable.pnl")"
 e2e_expect_message "パネルの読み込みに失敗しました"
+e2e_check_equal "the read failure message names the file" "$(e2e_winpath "$QB_E2E_WORK/unreadable.pnl")" \
+  "$(tail -n +2 <<<"$e2e_message_text" | tr -d '\n')"
 e2e_check_equal "the read failure message has no owner" 0x00000000 "$e2e_message_owner"
 e2e_check_equal "no main dialog before the message is answered" "" "$(e2e_probe find "$dialog" QBDEdit)"
 e2e_dismiss_message editor_read_failure

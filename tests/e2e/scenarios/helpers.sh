@@ -720,14 +720,16 @@ e2e_expect_item() {
   e2e_expect_output "$1" "$6" e2e_item_field "$2" "$3" "$4" "$5"
 }
 
-# e2e_expect_message TEXT: waits for a message box showing TEXT; its title
-# goes to e2e_message_title, its owner's handle to e2e_message_owner.
+# e2e_expect_message TEXT: waits for a message box showing TEXT, or TEXT as
+# its first line; its title goes to e2e_message_title, its owner's handle to
+# e2e_message_owner, its whole text (UTF-8) to e2e_message_text.
 e2e_expect_message() {
   local answer name="the message \"$1\" is shown"
   if qb_poll "$e2e_timeout_ms" e2e_probe textwindow "$1" >/dev/null; then
     answer=$(e2e_probe textwindow "$1")
     e2e_message_title=$(sed -n 's/^title //p' <<<"$answer")
     e2e_message_owner=$(sed -n 's/^owner //p' <<<"$answer")
+    e2e_message_text=$(e2e_text_of "$(sed -n 's/^text //p' <<<"$answer")")
     e2e_ok "$name"
   else
     e2e_abort "$name" "not after $e2e_timeout_ms ms"

@@ -1,5 +1,7 @@
 #include "qbdedit/core/editor.h"
 
+#include "engine/core/file_error.h"
+#include "qbdedit/core/document_messages.h"
 #include "qbdedit/core/resource_ids.h"
 #include "tests/fake_editor_platform.h"
 #include "tests/fake_platform.h"
@@ -20,7 +22,7 @@ protected:
     {
         ASSERT_EQ(TheEditor.EnterProgramFolder("C:\\Program Files\\qb\\qbdedit.exe"), 0);
         WriteTestFile("document.pnl", PanelBytes);
-        std::remove("saved.pnl");
+        for (const char* name : {"saved.pnl", "fresh.pnl", "skips.pnl", "skips.pnl.bak"}) std::remove(name);
     }
 
     // The panel moved away from its defaults, so that a reset shows.
@@ -96,16 +98,74 @@ TEST_F(EditorDocumentTest, EmptyCommandLineOpensNothing)
     EXPECT_EQ(TheEditor.DocumentPath, "");
 }
 
-TEST_F(EditorDocumentTest, MissingOrTooLongPathShowsTheReadFailureWithoutOwnerAndStartsUntitled)
+TEST_F(EditorDocumentTest, CommandLineFileNotThereYetIsANewPanelButOneThatCannotBeReadFails)
 {
-    for (bool fits : {true, false}) {
+    const struct {
+        const char* Path;
+        bool Present;  // there, but the reader cannot open it
+        bool Fits;
+        const char* Message;  // none: a new default panel under the path
+        const char* Document;
+    } cases[] = {
+        {"new.pnl", false, true, nullptr, "C:\\Program Files\\qb\\new.pnl"},
+        {"locked.pnl", true, true, "パネルの読み込みに失敗しました\nC:\\Program Files\\qb\\locked.pnl", ""},
+        {"long.pnl", false, false, "パネルの読み込みに失敗しました\nlong.pnl", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
         EditorOs.Messages.clear();
-        EditorOs.FullPathFits = fits;
+        EditorOs.FullPathFits = c.Fits;
+        if (c.Present) EditorOs.PresentFiles.insert(std::string(ProgramFolder) + c.Path);
+        TheEditor.DocumentPath = "before.pnl";
         EditPanel();
-        TheEditor.OpenCommandLine("\"missing.pnl\"");
-        EXPECT_EQ(EditorOs.Messages, (std::vector<Message>{{nullptr, ReadFailedMessage}})) << fits;
-        ExpectUntitledDefault();
+        TheEditor.OpenCommandLine((std::string("\"") + c.Path + "\"").c_str());
+        if (c.Message != nullptr) {
+            EXPECT_EQ(EditorOs.Messages, (std::vector<Message>{{nullptr, c.Message}}));
+        } else {
+            EXPECT_TRUE(EditorOs.Messages.empty());
+        }
+        EXPECT_EQ(TheEditor.DocumentPath, c.Document);
+        EXPECT_EQ(ThePanel.X, 0);
+        EXPECT_EQ(ThePanel.Width, 64);
+        EXPECT_TRUE(ThePanel.Buttons.empty());
     }
+}
+
+TEST_F(EditorDocumentTest, NewPanelFromTheCommandLineIsTitledAndSavedThereWithoutAsking)
+{
+    EditorOs.FullPaths["panel\\fresh.pnl"] = "fresh.pnl";
+    TheEditor.OpenCommandLine("\"panel\\fresh.pnl\"");
+    TheEditor.UpdateTitle(Dialog);
+    EXPECT_EQ(Dialog.Captions, (std::vector<std::string>{"QBDEdit - fresh.pnl"}));
+    EXPECT_EQ(ReadTestFile("fresh.pnl"), "");
+    ThePanel.AddButton("new");
+    TheEditor.SaveOrSaveAs(Dialog);
+    EXPECT_TRUE(EditorOs.FileDialogs.empty());
+    EXPECT_TRUE(EditorOs.Messages.empty());
+    const std::string saved = ReadTestFile("fresh.pnl");
+    EXPECT_EQ(saved.substr(0, 10), "pos=0,0\r\nf");
+    EXPECT_NE(saved.find("btn=0,0,32,16,\"new\","), std::string::npos);
+    EXPECT_EQ(ReadTestFile("fresh.pnl.bak"), "");
+}
+
+TEST_F(EditorDocumentTest, LoadThatPassedOverLinesListsThemOnceAndTheFirstSaveKeepsTheFileAsItWas)
+{
+    const std::string bytes = "pos=11,22\r\nno equals\r\nsize=300,40\r\nbtn=\"open\r\n";
+    WriteTestFile("skips.pnl", bytes);
+    EditorOs.FileAnswer = FileChosen;
+    EditorOs.ChosenFile = "skips.pnl";
+    TheEditor.OpenDocument(Dialog);
+    EXPECT_EQ(EditorOs.Messages, (std::vector<Message>{{Dialog.Handle, "パネルファイルの次の行を読み飛ばしました\n"
+                                                                       "skips.pnl\n\n"
+                                                                       "2行目: 「=」がありません\n"
+                                                                       "4行目: 引用符が閉じていません\n\n"
+                                                                       "上書き保存するとこれらの行は消えます。"
+                                                                       "元のファイルはskips.pnl.bakに残ります"}}));
+    EXPECT_EQ(Dialog.Texts[IDC_WIDTH], "300");
+    TheEditor.SaveOrSaveAs(Dialog);
+    EXPECT_EQ(ReadTestFile("skips.pnl.bak"), bytes);
+    EXPECT_EQ(ReadTestFile("skips.pnl").find("no equals"), std::string::npos);
+    EXPECT_EQ(EditorOs.Messages.size(), 1u);
 }
 
 TEST_F(EditorDocumentTest, OpenAsksForAnExistingPanelFileInThePanelFolder)
@@ -118,7 +178,7 @@ TEST_F(EditorDocumentTest, OpenAsksForAnExistingPanelFileInThePanelFolder)
     EXPECT_EQ(asked.Owner, Dialog.Handle);
     EXPECT_EQ(asked.CurrentFolder, ProgramFolder);
     EXPECT_EQ(RequestText(asked.Request),
-              RequestText({false, "パネルの読み込み", "パネル(*.pnl)", "*.pnl", "pnl", "panel", "C:\\before.pnl"}));
+              RequestText({FileOpen, "パネルの読み込み", "パネル(*.pnl)", "*.pnl", "pnl", "panel", "C:\\before.pnl"}));
     // Cancelled: nothing changes.
     EXPECT_EQ(TheEditor.DocumentPath, "C:\\before.pnl");
     EXPECT_TRUE(Dialog.Captions.empty());
@@ -137,7 +197,7 @@ TEST_F(EditorDocumentTest, OpenedFileFillsTheFieldsAndNamesTheCaption)
     EditorOs.ChosenFile = "missing.pnl";
     EditPanel();
     TheEditor.OpenDocument(Dialog);
-    EXPECT_EQ(EditorOs.Messages, (std::vector<Message>{{Dialog.Handle, ReadFailedMessage}}));
+    EXPECT_EQ(EditorOs.Messages, (std::vector<Message>{{Dialog.Handle, ReadFailedText("missing.pnl")}}));
     ExpectUntitledDefault();
     EXPECT_EQ(Dialog.Texts[IDC_POS_X], "0");
     EXPECT_EQ(Dialog.Captions.back(), "QBDEdit");
@@ -148,7 +208,7 @@ TEST_F(EditorDocumentTest, SaveOnAnUntitledDocumentAsksLikeSaveAsAndCancelWrites
     TheEditor.SaveOrSaveAs(Dialog);
     ASSERT_EQ(EditorOs.FileDialogs.size(), 1u);
     const auto& asked = EditorOs.FileDialogs[0];
-    EXPECT_EQ(RequestText(asked.Request), RequestText({true, "パネルの保存", "パネル(*.pnl)", "*.pnl", "pnl", "panel", ""}));
+    EXPECT_EQ(RequestText(asked.Request), RequestText({FileSave, "パネルの保存", "パネル(*.pnl)", "*.pnl", "pnl", "panel", ""}));
     EXPECT_EQ(asked.CurrentFolder, ProgramFolder);
     EXPECT_EQ(TheEditor.DocumentPath, "");
     EXPECT_TRUE(Dialog.Captions.empty());
@@ -169,7 +229,13 @@ TEST_F(EditorDocumentTest, SaveAsThatCannotWriteReportsItAndTheCaptionNamesTheNe
     EditorOs.FileAnswer = FileChosen;
     EditorOs.ChosenFile = "missing-folder/sub\\new.pnl";
     TheEditor.SaveDocumentAs(Dialog);
-    EXPECT_EQ(EditorOs.Messages, (std::vector<Message>{{Dialog.Handle, SaveFailedMessage}}));
+    // The reason is the system's for the failed write, not one a later call left.
+    ASSERT_EQ(EditorOs.ErrorsAsked.size(), 1u);
+    EXPECT_NE(EditorOs.ErrorsAsked[0], FileErrorNone);
+    EXPECT_NE(EditorOs.ErrorsAsked[0], FileErrorRefused);
+    EXPECT_EQ(EditorOs.Messages, (std::vector<Message>{{Dialog.Handle, "保存に失敗しました\nmissing-folder/sub\\new.pnl\n"
+                                                                       "reason " +
+                                                                           std::to_string(EditorOs.ErrorsAsked[0])}}));
     EXPECT_EQ(TheEditor.DocumentPath, "missing-folder/sub\\new.pnl");
     EXPECT_EQ(Dialog.Captions, (std::vector<std::string>{"QBDEdit - new.pnl"}));
 

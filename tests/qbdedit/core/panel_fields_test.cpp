@@ -279,7 +279,7 @@ TEST_F(PanelFieldsTest, TextureIsChosenFromThePanelFolderAndClearedAgain)
     ASSERT_EQ(EditorOs.FileDialogs.size(), 1u);
     const auto& asked = EditorOs.FileDialogs[0];
     EXPECT_EQ(asked.CurrentFolder, "C:\\qb\\");
-    EXPECT_EQ(RequestText(asked.Request), RequestText({false, "画像ファイルの読み込み", "画像ファイル(*.bmp,*.png,*.jpg,*.gif,*tiff)",
+    EXPECT_EQ(RequestText(asked.Request), RequestText({FileOpen, "画像ファイルの読み込み", "画像ファイル(*.bmp,*.png,*.jpg,*.gif,*tiff)",
                                                        "*.bmp;*.png;*.jpg;*.gif;*tiff", "bmp", "panel", "C:\\tex\\cells.png"}));
     EXPECT_EQ(ThePanel.TexturePath, "D:\\pictures\\keys.png");
     EXPECT_EQ(Os.LoadedPaths.back(), "D:\\pictures\\keys.png");

@@ -406,7 +406,7 @@ TEST_F(ConfigDialogTest, SoundFileIsPickedFromTheBoxAndACancelKeepsIt)
     Host.Files.Chosen = "C:\\Windows\\Media\\ding.wav";
     EXPECT_TRUE(Logic.Clicked(Dialog, List, IDC_CLICK_SOUND_PICK));
     ASSERT_EQ(Host.Files.Requests.size(), 1u);
-    ExpectFileRequest(Host.Files.Requests[0], {false, "サウンドファイルの指定", "WAVEファイル(*.wav)", "*.wav", "wav", nullptr,
+    ExpectFileRequest(Host.Files.Requests[0], {FileOpen, "サウンドファイルの指定", "WAVEファイル(*.wav)", "*.wav", "wav", nullptr,
                                                "C:\\snd\\tap.wav"});
     EXPECT_EQ(Dialog.Texts[IDC_CLICK_SOUND], "C:\\Windows\\Media\\ding.wav");
     EXPECT_EQ(Settings.ClickSound, "C:\\snd\\tap.wav");  // taken at OK only

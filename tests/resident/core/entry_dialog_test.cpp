@@ -135,7 +135,7 @@ TEST_F(EntryDialogTest, OkTakesWhatTheBoxesHoldUpTo255BytesAndAnEmptyPanelFileKe
     EXPECT_EQ(Settings.Entries[0].PanelFile, std::string(255, 'p'));
 }
 
-TEST_F(EntryDialogTest, PanelFileIsTakenOnlyFromThePanelFolder)
+TEST_F(EntryDialogTest, PanelFileIsTakenOnlyFromThePanelFolderAndANewNameAsAPanelFile)
 {
     const struct {
         FileChoice Answer;
@@ -144,7 +144,10 @@ TEST_F(EntryDialogTest, PanelFileIsTakenOnlyFromThePanelFolder)
         bool Refused;
     } cases[] = {
         {FileChosen, "C:\\QB\\panel\\sub\\x.pnl", "sub\\x.pnl", false},
+        {FileChosen, "C:\\QB\\panel\\新しい", "新しい.pnl", false},  // a name not there yet
+        {FileChosen, "c:\\qb\\PANEL\\sub\\New", "sub\\New.pnl", false},
         {FileChosen, "C:\\QB\\panels\\x.pnl", "old.pnl", true},
+        {FileChosen, "C:\\QB\\panels\\new", "old.pnl", true},
         {FileCancelled, "C:\\QB\\panel\\y.pnl", "old.pnl", false},
         {FileTooLong, "C:\\QB\\panel\\y.pnl", "old.pnl", false},
     };
@@ -160,7 +163,7 @@ TEST_F(EntryDialogTest, PanelFileIsTakenOnlyFromThePanelFolder)
         EXPECT_EQ(host.Messages, c.Refused ? std::vector<std::string>{"パネルファイルはpanelフォルダに入れる必要があります"}
                                            : std::vector<std::string>{});
         ASSERT_EQ(host.Files.Requests.size(), 1u);
-        ExpectFileRequest(host.Files.Requests[0], {false, "パネルファイルの指定", "パネル(*.pnl)", "*.pnl", "pnl", "panel",
+        ExpectFileRequest(host.Files.Requests[0], {FileOpenOrNew, "パネルファイルの指定", "パネル(*.pnl)", "*.pnl", "pnl", "panel",
                                                    "C:\\QB\\panel\\old.pnl"});
     }
     Dialog.SetText(IDC_ENTRY_PANEL_FILE, "");

@@ -35,6 +35,26 @@ TEST(PanelFileChoiceTest, OnlyFilesInsideThePanelFolderAreTaken)
     }
 }
 
+TEST(PanelFileChoiceTest, ANameWithoutExtensionBecomesAPanelFile)
+{
+    const struct {
+        const char* Name;
+        const char* File;
+    } cases[] = {
+        {"new", "new.pnl"},
+        {"new.pnl", "new.pnl"},
+        {"NEW.PNL", "NEW.PNL"},         // any case is the panel extension
+        {"new.Pnl", "new.Pnl"},
+        {"new.txt", "new.txt"},         // an extension the user gave is kept
+        {"new.", "new.pnl"},
+        {"sub\\new", "sub\\new.pnl"},
+        {"sub.v2\\new", "sub.v2\\new.pnl"},  // a dot in a folder is no extension
+        {"sub\\new.pnl", "sub\\new.pnl"},
+        {"表\\ソ", "表\\ソ.pnl"},           // second bytes that are backslashes
+    };
+    for (const auto& c : cases) EXPECT_EQ(WithPanelExtension(c.Name), c.File) << c.Name;
+}
+
 TEST(PanelFileChoiceTest, InitialFileNameStartsInThePanelFolder)
 {
     EXPECT_EQ(InitialPanelFileName("C:\\QB", ""), "");
