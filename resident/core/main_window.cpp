@@ -231,10 +231,10 @@ void MainWindow::GiveForegroundBack(WindowHandle window)
 // is saved now, since the process may end at any moment after this.
 void MainWindow::OnEndSession(bool ending)
 {
-    if (ending) SaveAtExit();
+    if (ending) ReleaseAndSaveUnattended();
 }
 
-void MainWindow::SaveAtExit()
+void MainWindow::ReleaseAndSaveUnattended()
 {
     ThePanel.ReleaseToggles();
     if (!SavedAtExit) Saving.SaveUnattended();

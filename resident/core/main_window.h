@@ -39,7 +39,7 @@ public:
     intptr_t OnMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);
     // Latched toggle keys let go and both settings files written unless 終了
     // has written them; where nobody may be asked, a failure is only logged.
-    void SaveAtExit();
+    void ReleaseAndSaveUnattended();
 
     // The shell's message when it has restarted, once registered.
     void ListenForShellRestart(unsigned taskbarCreated) { TaskbarCreated = taskbarCreated; }

@@ -63,6 +63,6 @@ int ResidentTool::StartAndRun(void* instance, void* windowProcedure)
     ThePanel.SetVisible(false, true);
     Selection.ApplySetting();
     Program.RunMessageLoop();
-    Window.SaveAtExit();
+    Window.ReleaseAndSaveUnattended();
     return ExitNormal;
 }

@@ -645,7 +645,7 @@ TEST_F(MainWindowSaveTest, ExitAnsweredYesEndsAndTheEndOfTheLoopWritesNothingMor
     EXPECT_EQ(Os.Destroyed, (std::vector<WindowHandle>{MainWnd}));
     Send(WmDestroy);
     std::remove(ToolFileName);
-    Main.SaveAtExit();
+    Main.ReleaseAndSaveUnattended();
     EXPECT_FALSE(Os.KeyDown[66]);
     EXPECT_EQ(ReadTestFile(ToolFileName), "");
     EXPECT_EQ(Resident.Warnings.Calls, (std::vector<std::string>{"AskWarning yes"}));
