@@ -34,6 +34,12 @@ public:
         auto icon = Icons.find(id);
         if (icon != Icons.end()) icon->second.Index = iconIndex;
     }
+    void ChangeTrayTip(WindowHandle, unsigned id, const char* tip) override
+    {
+        Record(std::string("ChangeTrayTip ") + std::to_string(id) + " " + tip);
+        auto icon = Icons.find(id);
+        if (icon != Icons.end()) icon->second.Tip = tip;
+    }
     void DeleteTrayIcon(WindowHandle, unsigned id) override
     {
         Record("DeleteTrayIcon " + std::to_string(id));

@@ -47,7 +47,11 @@ public:
         ++MapVirtualKeyCalls;
         return ScanCodeOf(virtualKey);
     }
-    int16_t GetKeyState(int virtualKey) override { return KeyStateOf(ThreadKeysLag ? ThreadKeyDown : KeyDown, virtualKey); }
+    int16_t GetKeyState(int virtualKey) override
+    {
+        if (SeesForegroundKeys && !SeesForegroundKeys()) return 0;
+        return KeyStateOf(ThreadKeysLag ? ThreadKeyDown : KeyDown, virtualKey);
+    }
     int16_t GetAsyncKeyState(int virtualKey) override { return KeyStateOf(KeyDown, virtualKey); }
     WindowHandle GetForegroundWindow() override
     {
@@ -194,6 +198,9 @@ public:
     bool KeyDown[256] = {};
     bool SystemPressed[256] = {};
     bool ThreadKeysLag = false;
+    // When set: the calling thread sees the keyboard (GetKeyState) only while
+    // this says its input is attached to the foreground's; else no key is down.
+    std::function<bool()> SeesForegroundKeys;
     bool ThreadKeyDown[256] = {};
     WindowHandle Foreground = nullptr;
     uint32_t Now = 0;

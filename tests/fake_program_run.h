@@ -35,6 +35,11 @@ public:
         return std::string(name) == "TaskbarCreated" ? TaskbarCreated : 0;
     }
 
+    void ListenForSessionChanges(WindowHandle, bool listen) override
+    {
+        Record(listen ? "ListenForSessionChanges" : "ListenForSessionChanges off");
+    }
+
     std::function<void()> MessageLoop;  // what happens while the loop runs
     bool MutexFree = true;
     int PeriodsInForce = 0;  // timer periods begun and not ended

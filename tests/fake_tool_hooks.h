@@ -37,6 +37,7 @@ public:
     }
     void SetCap() override { Record("SetCap"); }
     void FreeHook() override { Record("FreeHook"); }
+    void ReleaseHeldKeys() override { Record("ReleaseHeldKeys"); }
     void SetKeyInWnd(WindowHandle window) override { Record(window != nullptr ? "SetKeyInWnd" : "SetKeyInWnd none"); }
 
     std::function<void(const KeyTransEntry*, int32_t)> Translate;

@@ -1,8 +1,9 @@
-#include "qbddll/core/key_translation.h"
-
 #include "engine/core/key_input.h"
 #include "engine/core/panel.h"
+#include "qbddll/core/hook_client.h"
+#include "qbddll/core/hook_thread.h"
 
+#include "tests/fake_hook_system.h"
 #include "tests/fake_platform.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,8 @@
 #include <vector>
 
 // Long random sessions of a user at the keyboard while panels change and
-// translation goes on and off: whatever happens, the keys the system holds
+// translation goes on and off, each change reaching the hook thread some
+// events after the main thread made it: whatever happens, the keys the system holds
 // down are exactly those its held slots need, the release of a key lets go of
 // what its press put down, the system leaves no key of its own down once it
 // lets go of its keys, and it never lets go of a key it did not press.
@@ -56,6 +58,7 @@ enum ActionKind {
     ActCapture,
     ActToggleTap,  // a tap on a panel toggle button
     ActReleaseToggles,
+    ActDeliver,  // the hook thread takes the oldest change waiting for it
 };
 
 struct ActionWeight {
@@ -65,6 +68,7 @@ struct ActionWeight {
 const ActionWeight ActionWeights[] = {
     {ActKeyDown, 30}, {ActKeyUp, 24}, {ActMarked, 4}, {ActReload, 5}, {ActSwitch, 6},
     {ActReleaseHeld, 2}, {ActTabKeys, 2}, {ActFilter, 4}, {ActCapture, 6}, {ActToggleTap, 4}, {ActReleaseToggles, 2},
+    {ActDeliver, 30},
 };
 
 struct Action {
@@ -91,7 +95,10 @@ class KeyboardSession {
 public:
     explicit KeyboardSession(uint32_t seed) : Rng(seed)
     {
-        Core.SetKeyOnOff(1);
+        Thread.Start(nullptr);
+        Client.UseThread(true);
+        Client.SetKeyOnOff(1);
+        Queue.DeliverAll(Thread);
         Buttons.InputEnabled = 1;
         for (size_t i = 0; i < CountOf(ToggleKeys); ++i) {
             PanelButton& button = Buttons.Buttons[Buttons.AddButton("")];
@@ -136,6 +143,7 @@ public:
             break;
         case ActReleaseHeld:
         case ActReleaseToggles:
+        case ActDeliver:
             break;
         }
         return action;
@@ -145,6 +153,7 @@ public:
     {
         SentBefore = Os.Sent.size();
         LastResult = 0;
+        Delivered = action.Kind == ActDeliver && !Queue.Pending.empty() ? Queue.Pending.front() : NoCommand;
         if ((LetsGoOfItsKeys(action) || action.Kind == ActReleaseToggles) && !Os.KeysLeftDown().empty()) {
             ++LetGoWithKeysDown;
         }
@@ -157,28 +166,31 @@ public:
         case ActMarked: {
             uint32_t vk = static_cast<uint32_t>(action.Key);
             LowLevelKeyEvent event{0, 0x100, 0, vk, action.Flags | 0x10, SelfInputMarker};
-            LastResult = Core.TranslateKeyEvent(event);
+            LastResult = Thread.OnKeyEvent(event);
             break;
         }
         case ActReload:
-            Core.LoadKeyTrans(action.Entries.data(), static_cast<int32_t>(action.Entries.size()));
+            Client.SetKeyTrans(action.Entries.data(), static_cast<int32_t>(action.Entries.size()));
             break;
         case ActSwitch:
-            Core.SetKeyOnOff(action.Value);
+            Client.SetKeyOnOff(action.Value);
             break;
         case ActReleaseHeld:
-            Core.ReleaseHeldKeys();
+            Client.ReleaseHeldKeys();
             break;
         case ActTabKeys:
-            Core.SetTabKey(action.TabKeys);
+            Client.SetTabKey(action.TabKeys);
             break;
         case ActFilter: {
             const DeviceFilter& filter = FilterChoices[action.Value];
-            Core.SetKeyDevMask(filter.Mask, filter.Value);
+            Client.SetKeyDevMask(filter.Mask, filter.Value);
             break;
         }
         case ActCapture:
-            Core.SetKeyInWnd(action.Value ? CaptureWindow : nullptr);
+            Client.SetKeyInWnd(action.Value ? CaptureWindow : nullptr);
+            break;
+        case ActDeliver:
+            Queue.DeliverOne(Thread);
             break;
         case ActToggleTap: {
             const PanelButton& button = Buttons.Buttons[action.Value];
@@ -192,10 +204,12 @@ public:
         }
     }
 
-    static bool LetsGoOfItsKeys(const Action& action)
+    // Only the hook thread changes its state: a change lets go when it arrives.
+    bool LetsGoOfItsKeys(const Action& action) const
     {
-        return action.Kind == ActReload || action.Kind == ActReleaseHeld ||
-               (action.Kind == ActSwitch && action.Value == 0);
+        if (action.Kind != ActDeliver) return false;
+        return Delivered.Id == HookCmdKeyTrans || Delivered.Id == HookCmdReleaseKeys ||
+               (Delivered.Id == HookCmdKeyOnOff && static_cast<int32_t>(Delivered.WParam) == 0);
     }
 
     static bool IsToggleKey(int key)
@@ -284,7 +298,11 @@ public:
     }
 
     FakePlatform Os;
-    KeyTranslation Core{Os};
+    FakeHookSystem System{Os};
+    FakeHookQueue Queue;
+    HookThread Thread{Os, System};
+    HookClient Client{Thread, Queue};
+    const KeyTranslation& Core = Thread.Translation;
     Panel Buttons{Os};
     int LetGoWithKeysDown = 0;
     // Releases of a held slot's key that the device filter rejects or an armed
@@ -333,12 +351,15 @@ private:
         bool down = action.Kind == ActKeyDown;
         LowLevelKeyEvent event{0, down ? 0x100u : 0x101u, 0, static_cast<uint32_t>(action.Key),
                                action.Flags | (down ? 0 : LowLevelKeyUp), 0};
-        LastResult = Core.TranslateKeyEvent(event);
+        LastResult = Thread.OnKeyEvent(event);
         UserHolds[action.Key] = down;
         if (LastResult != 1) Os.SetPhysicalKey(action.Key, down);
     }
 
+    static constexpr FakeHookQueue::Command NoCommand{0, 0, 0};
+
     std::mt19937 Rng;
+    FakeHookQueue::Command Delivered = NoCommand;
     bool UserHolds[256] = {};
     size_t SentBefore = 0;
     intptr_t LastResult = 0;

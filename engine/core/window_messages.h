@@ -14,6 +14,8 @@ constexpr unsigned WmEndSession = 0x0016;
 constexpr unsigned WmActivateApp = 0x001C;
 constexpr unsigned WmMouseActivate = 0x0021;
 constexpr unsigned WmDisplayChange = 0x007E;
+constexpr unsigned WmPowerBroadcast = 0x0218;
+constexpr unsigned WmWtsSessionChange = 0x02B1;
 constexpr unsigned WmCommand = 0x0111;
 constexpr unsigned WmTimer = 0x0113;
 constexpr unsigned WmMouseMove = 0x0200;
@@ -27,6 +29,14 @@ constexpr unsigned WmUser = 0x0400;
 // WM_ACTIVATE's low word of wParam when the window loses activation.
 constexpr uintptr_t WaInactive = 0;
 
+// Session changes after which the user's keys are no longer this session's:
+// WTS_CONSOLE_DISCONNECT, WTS_REMOTE_DISCONNECT, WTS_SESSION_LOCK.
+constexpr uintptr_t WtsConsoleDisconnect = 2;
+constexpr uintptr_t WtsRemoteDisconnect = 4;
+constexpr uintptr_t WtsSessionLock = 7;
+// WM_POWERBROADCAST's wParam before the system suspends.
+constexpr uintptr_t PbtApmSuspend = 4;
+
 // Answers to WM_MOUSEACTIVATE.
 constexpr intptr_t MaNoActivate = 3;
 constexpr intptr_t MaNoActivateAndEat = 4;
@@ -36,11 +46,13 @@ constexpr unsigned MSG_TRAY = WmUser + 11;
 constexpr unsigned MSG_REREAD_FIELDS = WmUser + 20;
 constexpr unsigned MSG_KEY_CAPTURED = WmUser + 112;
 constexpr unsigned MSG_DRAG_RELEASED = WmUser + 115;
+// wParam: how many times the hook library has put back its dropped hooks.
+constexpr unsigned MSG_HOOKS_REINSTALLED = WmUser + 116;
 constexpr unsigned MSG_TEST_KEY = WmUser + 122;
 
 // Two components that took the same number would each read the other's message.
 constexpr unsigned PrivateMessages[] = {MSG_TRAY, MSG_REREAD_FIELDS, MSG_KEY_CAPTURED, MSG_DRAG_RELEASED,
-                                        MSG_TEST_KEY};
+                                        MSG_HOOKS_REINSTALLED, MSG_TEST_KEY};
 constexpr bool PrivateMessagesDistinct()
 {
     for (unsigned i = 0; i < sizeof PrivateMessages / sizeof PrivateMessages[0]; ++i)

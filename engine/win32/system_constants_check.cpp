@@ -5,6 +5,7 @@
 #include "engine/core/window_messages.h"
 
 #include <windows.h>
+#include <wtsapi32.h>
 
 static_assert(WmNull == WM_NULL);
 static_assert(WmCreate == WM_CREATE);
@@ -16,6 +17,12 @@ static_assert(WmEndSession == WM_ENDSESSION);
 static_assert(WmActivateApp == WM_ACTIVATEAPP);
 static_assert(WmMouseActivate == WM_MOUSEACTIVATE);
 static_assert(WmDisplayChange == WM_DISPLAYCHANGE);
+static_assert(WmPowerBroadcast == WM_POWERBROADCAST);
+static_assert(WmWtsSessionChange == WM_WTSSESSION_CHANGE);
+static_assert(WtsConsoleDisconnect == WTS_CONSOLE_DISCONNECT);
+static_assert(WtsRemoteDisconnect == WTS_REMOTE_DISCONNECT);
+static_assert(WtsSessionLock == WTS_SESSION_LOCK);
+static_assert(PbtApmSuspend == PBT_APMSUSPEND);
 static_assert(WmCommand == WM_COMMAND);
 static_assert(WmTimer == WM_TIMER);
 static_assert(WmMouseMove == WM_MOUSEMOVE);

@@ -1,26 +1,22 @@
 #include "qbddll/win32/qbddll.h"
 
-#include "engine/core/window_messages.h"
-#include "qbddll/core/key_translation.h"
+#include "qbddll/core/hook_client.h"
+#include "qbddll/core/hook_thread.h"
 
 static_assert(HookCodeNoRemove == HC_NOREMOVE);
 static_assert(LowLevelKeyUp == LLKHF_UP);
+static_assert(MouseLeftDown == WM_LBUTTONDOWN);
+static_assert(MouseLeftUp == WM_LBUTTONUP);
+static_assert(HookCmdKeyTrans > WM_APP);
 
-// Only the mouse hook runs in other processes, so only what it needs lives in
-// the section every process that loads this library shares (and can write).
-// Everything else is this process's own: the low-level keyboard hook runs in
-// the thread that installed it. The section must not be all zero, or the
-// linker moves it out of the shared data; this file is also compiled with
-// -fno-zero-initialized-in-bss.
-struct SharedHookState {
-    HHOOK MouseHook;
-    HWND MainWnd;
-    LONG CapOn;
-};
-__attribute__((section(".shared"), shared)) SharedHookState Shared = {nullptr, nullptr, 0};
-
+// Both hooks are low-level ones, run by a thread of this library in the
+// tool's process: the library is loaded into no other process, and all its
+// state is that thread's own.
 static HINSTANCE ModuleHandle;
 static HHOOK KeyHook;
+static HHOOK MouseHook;
+static HANDLE ThreadHandle;
+static DWORD ThreadId;
 
 namespace {
 
@@ -32,19 +28,90 @@ public:
     {
         return ::SendInput(count, reinterpret_cast<INPUT*>(const_cast<KeyInput*>(inputs)), sizeof(INPUT));
     }
-    unsigned MapVirtualKeyToScanCode(unsigned virtualKey) override { return ::MapVirtualKeyA(virtualKey, 0); }
+    unsigned MapVirtualKeyToScanCode(unsigned virtualKey) override { return ::MapVirtualKeyW(virtualKey, 0); }
+    // The hook handle is ignored by the system; one call serves both hooks.
     intptr_t CallNextHookEx(int code, uintptr_t wParam, intptr_t lParam) override
     {
-        return ::CallNextHookEx(KeyHook, code, wParam, lParam);
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
     }
     bool PostWindowMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam) override
     {
-        return ::PostMessageA(static_cast<HWND>(window), message, wParam, lParam) != 0;
+        return ::PostMessageW(static_cast<HWND>(window), message, wParam, lParam) != 0;
+    }
+};
+
+LRESULT CALLBACK KeyHookProc(int code, WPARAM message, LPARAM data);
+LRESULT CALLBACK MouseHookProc(int code, WPARAM message, LPARAM data);
+
+// Without the registry value the system waits at most a second. The value is
+// a string of digits, or a number on some systems.
+uint32_t ReadHookTimeout()
+{
+    const uint32_t Default = 1000;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+        return Default;
+    }
+    wchar_t text[16] = {};
+    DWORD size = sizeof text - sizeof text[0];
+    DWORD type = 0;
+    LONG read = RegQueryValueExW(key, L"LowLevelHooksTimeout", nullptr, &type, reinterpret_cast<BYTE*>(text), &size);
+    RegCloseKey(key);
+    if (read != ERROR_SUCCESS) return Default;
+    uint32_t value = 0;
+    if (type == REG_DWORD && size == sizeof value) {
+        memcpy(&value, text, sizeof value);
+    } else if (type == REG_SZ) {
+        for (const wchar_t* c = text; *c >= L'0' && *c <= L'9' && value < 100000000; ++c) value = value * 10 + (*c - L'0');
+    }
+    return value != 0 ? value : Default;
+}
+
+class Win32HookSystem : public HookSystem {
+public:
+    constexpr Win32HookSystem() = default;
+    bool InstallHooks() override
+    {
+        KeyHook = SetWindowsHookExW(WH_KEYBOARD_LL, KeyHookProc, ModuleHandle, 0);
+        MouseHook = SetWindowsHookExW(WH_MOUSE_LL, MouseHookProc, ModuleHandle, 0);
+        if (KeyHook != nullptr && MouseHook != nullptr) return true;
+        RemoveHooks();
+        return false;
+    }
+    void RemoveHooks() override
+    {
+        if (KeyHook != nullptr) UnhookWindowsHookEx(KeyHook);
+        if (MouseHook != nullptr) UnhookWindowsHookEx(MouseHook);
+        KeyHook = nullptr;
+        MouseHook = nullptr;
+    }
+    uint32_t TickCount() override { return GetTickCount(); }
+    bool LastInputTime(uint32_t* time) override
+    {
+        LASTINPUTINFO info = {sizeof info, 0};
+        if (!GetLastInputInfo(&info)) return false;
+        *time = info.dwTime;
+        return true;
+    }
+    uint32_t HookTimeout() override { return Timeout; }
+
+    uint32_t Timeout = 1000;
+};
+
+class ThreadQueue : public HookCommandQueue {
+public:
+    constexpr ThreadQueue() = default;
+    bool PostHookCommand(unsigned command, uintptr_t wParam, intptr_t lParam) override
+    {
+        return PostThreadMessageW(ThreadId, command, wParam, lParam) != 0;
     }
 };
 
 HookPlatform Platform;
-KeyTranslation Translation(Platform);
+Win32HookSystem System;
+ThreadQueue Queue;
+HookThread Thread(Platform, System);
+HookClient Client(Thread, Queue);
 
 static_assert(sizeof(KeyInput) == sizeof(INPUT), "KeyInput has the layout of INPUT");
 
@@ -57,68 +124,103 @@ LRESULT CALLBACK KeyHookProc(int code, WPARAM message, LPARAM data)
         event.Flags = key->flags;
         event.ExtraInfo = key->dwExtraInfo;
     }
-    return Translation.TranslateKeyEvent(event);
+    return Thread.OnKeyEvent(event);
 }
 
 LRESULT CALLBACK MouseHookProc(int code, WPARAM message, LPARAM data)
 {
-    if (code >= 0 && code != HC_NOREMOVE) {
-        if (Shared.MainWnd == nullptr) {
-            Shared.CapOn = 0;
-        } else if (Shared.CapOn && message == WM_LBUTTONUP) {
-            // The release belongs to the panel button pressed before it.
-            PostMessageA(Shared.MainWnd, MSG_DRAG_RELEASED, WM_LBUTTONUP, 0);
-            Shared.CapOn = 0;
-            return 1;
+    return Thread.OnMouseEvent(code, message, data);
+}
+
+struct ThreadStart {
+    HWND MainWindow;
+    HANDLE Ready;
+    bool Started;
+};
+
+// Commands left behind the quit carry heap data of their own.
+void DiscardQueuedCommands()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DiscardHookCommand(message.message, message.lParam);
+}
+
+DWORD WINAPI HookThreadMain(LPVOID parameter)
+{
+    auto* start = static_cast<ThreadStart*>(parameter);
+    // The queue must exist before the main thread posts its first command.
+    MSG message;
+    PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+    System.Timeout = ReadHookTimeout();
+    start->Started = Thread.Start(start->MainWindow);
+    SetEvent(start->Ready);
+    if (!start->Started) return 1;
+    UINT_PTR watchdog = SetTimer(nullptr, 0, WatchdogPeriod, nullptr);
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (message.message == WM_TIMER && message.hwnd == nullptr) {
+            Thread.OnWatchdogTick();
+        } else {
+            Thread.OnCommand(message.message, message.wParam, message.lParam);
         }
     }
-    return CallNextHookEx(Shared.MouseHook, code, message, data);
+    KillTimer(nullptr, watchdog);
+    Thread.Stop();
+    DiscardQueuedCommands();
+    return 0;
+}
+
+bool StartHookThread(HWND window)
+{
+    ThreadStart start = {window, CreateEventW(nullptr, TRUE, FALSE, nullptr), false};
+    if (start.Ready == nullptr) return false;
+    ThreadHandle = CreateThread(nullptr, 0, HookThreadMain, &start, 0, &ThreadId);
+    if (ThreadHandle != nullptr) WaitForSingleObject(start.Ready, INFINITE);
+    CloseHandle(start.Ready);
+    if (ThreadHandle == nullptr) return false;
+    if (start.Started) return true;
+    WaitForSingleObject(ThreadHandle, INFINITE);
+    CloseHandle(ThreadHandle);
+    ThreadHandle = nullptr;
+    return false;
 }
 
 } // namespace
 
-QBDDLL_API void WINAPI SetTabKey(const int32_t* keys) { Translation.SetTabKey(keys); }
+QBDDLL_API void WINAPI SetTabKey(const int32_t* keys) { Client.SetTabKey(keys); }
 
 QBDDLL_API int WINAPI SetHook(HWND window)
 {
-    Shared.MainWnd = window;
-    KeyHook = SetWindowsHookExA(WH_KEYBOARD_LL, KeyHookProc, ModuleHandle, 0);
-    if (KeyHook != nullptr) {
-        Shared.MouseHook = SetWindowsHookExA(WH_MOUSE, MouseHookProc, ModuleHandle, 0);
-        if (Shared.MouseHook != nullptr) return 1;
-        UnhookWindowsHookEx(KeyHook);
-        KeyHook = nullptr;
+    if (ThreadHandle != nullptr) return 1;
+    if (StartHookThread(window)) {
+        Client.UseThread(true);
+        return 1;
     }
-    MessageBoxA(nullptr, "初期化に失敗しました", "qbddll", MB_OK);
+    MessageBoxW(nullptr, L"初期化に失敗しました", L"qbddll", MB_OK);
     return 0;
 }
 
-QBDDLL_API void WINAPI SetKeyDevMask(uint32_t mask, uint32_t value) { Translation.SetKeyDevMask(mask, value); }
+QBDDLL_API void WINAPI SetKeyDevMask(uint32_t mask, uint32_t value) { Client.SetKeyDevMask(mask, value); }
 
-QBDDLL_API void WINAPI SetKeyTrans(const KeyTransEntry* entries, int32_t count)
-{
-    Translation.LoadKeyTrans(entries, count);
-}
+QBDDLL_API void WINAPI SetKeyTrans(const KeyTransEntry* entries, int32_t count) { Client.SetKeyTrans(entries, count); }
 
-QBDDLL_API void WINAPI SetKeyOnOff(int32_t on) { Translation.SetKeyOnOff(on); }
+QBDDLL_API void WINAPI SetKeyOnOff(int32_t on) { Client.SetKeyOnOff(on); }
 
-QBDDLL_API void WINAPI SetCap(void)
-{
-    if (Shared.MainWnd != nullptr) Shared.CapOn = 1;
-}
+QBDDLL_API void WINAPI SetCap(void) { Client.SetCap(); }
 
-QBDDLL_API void WINAPI SetKeyInWnd(HWND window) { Translation.SetKeyInWnd(window); }
+QBDDLL_API void WINAPI SetKeyInWnd(HWND window) { Client.SetKeyInWnd(window); }
 
+QBDDLL_API void WINAPI ReleaseHeldKeys(void) { Client.ReleaseHeldKeys(); }
+
+// The thread lets go of every output it holds before its hooks go: without
+// them no later key event could.
 QBDDLL_API void WINAPI FreeHook(void)
 {
-    // Without the keyboard hook no later key event could let go of an output
-    // still down (a latched toggle, or the keys of an input held now).
-    Translation.ReleaseHeldKeys();
-    if (Shared.MouseHook != nullptr) UnhookWindowsHookEx(Shared.MouseHook);
-    if (KeyHook != nullptr) UnhookWindowsHookEx(KeyHook);
-    Shared.MouseHook = nullptr;
-    KeyHook = nullptr;
-    Shared.CapOn = 0;
+    if (ThreadHandle == nullptr) return;
+    PostThreadMessageW(ThreadId, WM_QUIT, 0, 0);
+    WaitForSingleObject(ThreadHandle, INFINITE);
+    CloseHandle(ThreadHandle);
+    ThreadHandle = nullptr;
+    Client.UseThread(false);
 }
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD, LPVOID)

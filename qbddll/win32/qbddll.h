@@ -4,7 +4,8 @@
 #include <windows.h>
 
 // The resident tool's hook library: key translation for the panel in force,
-// one-shot key capture for dialogs, and the drag-release notice.
+// one-shot key capture for dialogs, and the drag-release notice, all from
+// low-level hooks on a thread of its own.
 #ifdef QBDDLL_BUILD
 #define QBDDLL_API extern "C" __declspec(dllexport)
 #else
@@ -19,3 +20,5 @@ QBDDLL_API void WINAPI SetKeyOnOff(int32_t on);
 QBDDLL_API void WINAPI SetCap(void);
 QBDDLL_API void WINAPI SetKeyInWnd(HWND window);
 QBDDLL_API void WINAPI FreeHook(void);
+// Lets go of every output translation holds down, as at the end of a session.
+QBDDLL_API void WINAPI ReleaseHeldKeys(void);

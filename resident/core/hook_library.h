@@ -22,7 +22,10 @@ public:
     virtual void SetKeyDevMask(uint32_t mask, uint32_t value) = 0;
     // The next left-button release anywhere comes back as MSG_DRAG_RELEASED.
     virtual void SetCap() = 0;
+    // Every output still held goes up before the hooks go.
     virtual void FreeHook() = 0;
+    // Every output translation holds goes up; translation goes on.
+    virtual void ReleaseHeldKeys() = 0;
     // Arms the one-shot capture of the next key event for a dialog, or disarms it.
     virtual void SetKeyInWnd(WindowHandle window) = 0;
 };

@@ -93,6 +93,15 @@ intptr_t MainWindow::Dispatch(WindowHandle window, unsigned message, uintptr_t w
     case WmEndSession:
         OnEndSession(wParam != 0);
         return 0;
+    case WmWtsSessionChange:
+        OnSessionChange(wParam);
+        return 0;
+    case WmPowerBroadcast:
+        if (wParam == PbtApmSuspend) ReleaseHeldKeys();
+        return DefaultProcessing;
+    case MSG_HOOKS_REINSTALLED:
+        Tray.ShowHookReinstalls(window, static_cast<uint32_t>(wParam));
+        return 0;
     default:
         break;
     }
@@ -114,12 +123,17 @@ void MainWindow::OnCreate(WindowHandle window)
     ShowTrayIcon(window);
     HookInstalled = Hooks.SetHook(window);
     ApplyKeyDevFilter(Settings, Hooks);
+    Run.ListenForSessionChanges(window, true);
     Os.SetTimer(window, ForegroundTimer, ForegroundTimerPeriod);
     ClearType.RefreshClearType(true);
 }
 
+// The keys go up while the input is still attached: only then does the
+// panel see the state of the keys it latched in the application.
 void MainWindow::OnDestroy(WindowHandle window)
 {
+    ReleaseHeldKeys();
+    Run.ListenForSessionChanges(window, false);
     Selection.DetachInput();
     if (HookInstalled != 0) {
         Hooks.FreeHook();
@@ -236,6 +250,21 @@ void MainWindow::OnEndSession(bool ending)
 
 void MainWindow::ReleaseAndSaveUnattended()
 {
-    ThePanel.ReleaseToggles();
+    ReleaseHeldKeys();
     if (!SavedAtExit) Saving.SaveUnattended();
+}
+
+// A locked or switched-away session, or a suspended system, would keep the
+// keys down until the user comes back, maybe to another application.
+void MainWindow::OnSessionChange(uintptr_t change)
+{
+    if (change == WtsSessionLock || change == WtsConsoleDisconnect || change == WtsRemoteDisconnect) ReleaseHeldKeys();
+}
+
+// A panel button still pressed, the toggles latched and translation's outputs.
+void MainWindow::ReleaseHeldKeys()
+{
+    if (ThePanel.PressedIndex >= 0) ThePanel.PenUp();
+    ThePanel.ReleaseToggles();
+    if (HookInstalled != 0) Hooks.ReleaseHeldKeys();
 }

@@ -37,8 +37,8 @@ public:
     // The result, or -1 where the message gets default processing. A panel
     // file the message found unreadable is told about after it.
     intptr_t OnMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);
-    // Latched toggle keys let go and both settings files written unless 終了
-    // has written them; where nobody may be asked, a failure is only logged.
+    // Every key held let go and both settings files written unless 終了 has
+    // written them; where nobody may be asked, a failure is only logged.
     void ReleaseAndSaveUnattended();
 
     // The shell's message when it has restarted, once registered.
@@ -60,6 +60,8 @@ private:
     void OnForegroundTimer(WindowHandle window);
     void GiveForegroundBack(WindowHandle window);
     void OnEndSession(bool ending);
+    void OnSessionChange(uintptr_t change);
+    void ReleaseHeldKeys();
     void ShowTrayIcon(WindowHandle window);
 
     Platform& Os;

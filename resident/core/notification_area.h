@@ -14,6 +14,7 @@ public:
     virtual bool AddTrayIcon(WindowHandle window, unsigned id, unsigned callbackMessage, int32_t iconIndex,
                              const char* tip) = 0;
     virtual void ChangeTrayIcon(WindowHandle window, unsigned id, int32_t iconIndex) = 0;
+    virtual void ChangeTrayTip(WindowHandle window, unsigned id, const char* tip) = 0;
     virtual void DeleteTrayIcon(WindowHandle window, unsigned id) = 0;
     // A balloon with the warning sign on an icon shown; the shell cuts long texts.
     virtual void ShowTrayBalloon(WindowHandle window, unsigned id, const char* title, const char* text) = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/platform.h"
 
 #include <string>
 
@@ -18,4 +19,6 @@ public:
     virtual void PostQuitMessage(int exitCode) = 0;
     // 0 when the name cannot be registered.
     virtual unsigned RegisterMessageName(const char* name) = 0;
+    // The window hears of the session locked or switched away (or stops).
+    virtual void ListenForSessionChanges(WindowHandle window, bool listen) = 0;
 };

@@ -18,7 +18,7 @@ void TrayIcon::LoadIcons(void* instance) { Area.LoadTrayIcons(instance); }
 
 void TrayIcon::AddTrayIcon(WindowHandle window)
 {
-    Area.AddTrayIcon(window, TrayIconId, MSG_TRAY, 0, TrayTip);
+    Area.AddTrayIcon(window, TrayIconId, MSG_TRAY, 0, CurrentTip.c_str());
     TrayIconIndex = 0;
 }
 
@@ -32,6 +32,12 @@ void TrayIcon::RefreshTrayIcon(WindowHandle window)
     if (index == TrayIconIndex) return;
     Area.ChangeTrayIcon(window, TrayIconId, index);
     TrayIconIndex = index;
+}
+
+void TrayIcon::ShowHookReinstalls(WindowHandle window, uint32_t count)
+{
+    CurrentTip = std::string(TrayTip) + (count != 0 ? " キーフック再設定 " + std::to_string(count) + " 回" : "");
+    Area.ChangeTrayTip(window, TrayIconId, CurrentTip.c_str());
 }
 
 void TrayIcon::ShowBalloon(WindowHandle window, const char* title, const char* text)

@@ -4,6 +4,7 @@
 #include "resident/core/tool_settings.h"
 
 #include <cstdint>
+#include <string>
 
 constexpr unsigned TrayIconId = 0;
 constexpr int32_t TrayIconCount = 16;
@@ -24,6 +25,8 @@ public:
     // Recomputed every timer step; the icon changes only with its index.
     void RefreshTrayIcon(WindowHandle window);
     void ShowBalloon(WindowHandle window, const char* title, const char* text);
+    // The tip tells how often the keyboard hooks had to be put back, once they had.
+    void ShowHookReinstalls(WindowHandle window, uint32_t count);
 
     int32_t TrayIconIndex = 0;
 
@@ -31,4 +34,5 @@ private:
     Platform& Os;
     NotificationArea& Area;
     const ToolSettings& Settings;
+    std::string CurrentTip = TrayTip;
 };

@@ -11,5 +11,6 @@ public:
     void SetKeyDevMask(uint32_t mask, uint32_t value) override;
     void SetCap() override;
     void FreeHook() override;
+    void ReleaseHeldKeys() override;
     void SetKeyInWnd(WindowHandle window) override;
 };

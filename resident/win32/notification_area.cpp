@@ -20,6 +20,12 @@ void Win32NotificationArea::LoadTrayIcons(void* instance)
     }
 }
 
+// Cut on a character boundary: half a double-byte character would show as garbage.
+static void CopyTip(NOTIFYICONDATAA& data, const char* tip)
+{
+    TruncateCp932(tip, sizeof data.szTip - 1).copy(data.szTip, sizeof data.szTip - 1);
+}
+
 static NOTIFYICONDATAA TrayIconData(WindowHandle window, unsigned id)
 {
     NOTIFYICONDATAA data = {};
@@ -36,7 +42,7 @@ bool Win32NotificationArea::AddTrayIcon(WindowHandle window, unsigned id, unsign
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data.uCallbackMessage = callbackMessage;
     data.hIcon = static_cast<HICON>(TrayIcons[iconIndex & 15]);
-    lstrcpynA(data.szTip, tip, sizeof data.szTip);
+    CopyTip(data, tip);
     return ::Shell_NotifyIconA(NIM_ADD, &data) != 0;
 }
 
@@ -45,6 +51,14 @@ void Win32NotificationArea::ChangeTrayIcon(WindowHandle window, unsigned id, int
     NOTIFYICONDATAA data = TrayIconData(window, id);
     data.uFlags = NIF_ICON;
     data.hIcon = static_cast<HICON>(TrayIcons[iconIndex & 15]);
+    ::Shell_NotifyIconA(NIM_MODIFY, &data);
+}
+
+void Win32NotificationArea::ChangeTrayTip(WindowHandle window, unsigned id, const char* tip)
+{
+    NOTIFYICONDATAA data = TrayIconData(window, id);
+    data.uFlags = NIF_TIP;
+    CopyTip(data, tip);
     ::Shell_NotifyIconA(NIM_MODIFY, &data);
 }
 
@@ -59,7 +73,6 @@ void Win32NotificationArea::ShowTrayBalloon(WindowHandle window, unsigned id, co
     NOTIFYICONDATAA data = TrayIconData(window, id);
     data.uFlags = NIF_INFO;
     data.dwInfoFlags = NIIF_WARNING;
-    // Cut on a character boundary: half a double-byte character would show as garbage.
     TruncateCp932(title, sizeof data.szInfoTitle - 1).copy(data.szInfoTitle, sizeof data.szInfoTitle - 1);
     TruncateCp932(text, sizeof data.szInfo - 1).copy(data.szInfo, sizeof data.szInfo - 1);
     ::Shell_NotifyIconA(NIM_MODIFY, &data);

@@ -2,6 +2,21 @@
 
 #include <windows.h>
 #include <mmsystem.h>
+#include <wtsapi32.h>
+
+// A message a process of lower integrity may post to the tool's window when
+// the tool runs elevated. ChangeWindowMessageFilter exists from Windows Vista
+// on, so it is looked up.
+static void LetThroughFromLowerIntegrity(unsigned message)
+{
+    using FilterCall = BOOL(WINAPI*)(UINT message, DWORD flag);
+    HMODULE user = ::GetModuleHandleA("user32.dll");
+    if (user == nullptr) return;
+    FilterCall filter =
+        reinterpret_cast<FilterCall>(reinterpret_cast<void*>(::GetProcAddress(user, "ChangeWindowMessageFilter")));
+    const DWORD MessageFilterAdd = 1;
+    if (filter != nullptr) filter(message, MessageFilterAdd);
+}
 
 void Win32ProgramRun::TimeBeginPeriod(unsigned milliseconds) { ::timeBeginPeriod(milliseconds); }
 
@@ -39,14 +54,12 @@ unsigned Win32ProgramRun::RegisterMessageName(const char* name)
     return message;
 }
 
-// ChangeWindowMessageFilter exists from Windows Vista on, so it is looked up.
-void LetThroughFromLowerIntegrity(unsigned message)
+void Win32ProgramRun::ListenForSessionChanges(WindowHandle window, bool listen)
 {
-    using FilterCall = BOOL(WINAPI*)(UINT message, DWORD flag);
-    HMODULE user = ::GetModuleHandleA("user32.dll");
-    if (user == nullptr) return;
-    FilterCall filter =
-        reinterpret_cast<FilterCall>(reinterpret_cast<void*>(::GetProcAddress(user, "ChangeWindowMessageFilter")));
-    const DWORD MessageFilterAdd = 1;
-    if (filter != nullptr) filter(message, MessageFilterAdd);
+    HWND handle = static_cast<HWND>(window);
+    if (listen) {
+        ::WTSRegisterSessionNotification(handle, NOTIFY_FOR_THIS_SESSION);
+    } else {
+        ::WTSUnRegisterSessionNotification(handle);
+    }
 }

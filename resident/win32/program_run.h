@@ -10,8 +10,5 @@ public:
     void RunMessageLoop() override;
     void PostQuitMessage(int exitCode) override;
     unsigned RegisterMessageName(const char* name) override;
+    void ListenForSessionChanges(WindowHandle window, bool listen) override;
 };
-
-// Messages a process of lower integrity may post to the tool's window when the
-// tool runs elevated; nothing on systems without that separation.
-void LetThroughFromLowerIntegrity(unsigned message);

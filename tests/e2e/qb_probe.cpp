@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,7 +49,8 @@ constexpr char Usage[] =
     "  selection CLASS TITLE             \"selection START END\" of the window's edit control\n"
     "  combo CLASS TITLE ID [TOP]        a combo box's entries \"entry TEXT\" in order, \"dropped 0|1\"\n"
     "                                    and its drop-down list \"list LEFT TOP RIGHT BOTTOM\n"
-    "                                    ITEMHEIGHT TOPINDEX\", first scrolled to entry TOP if given\n";
+    "                                    ITEMHEIGHT TOPINDEX\", first scrolled to entry TOP if given\n"
+    "  modules CLASS TITLE               \"module NAME\" for each module loaded in the window's process\n";
 
 constexpr int ExitOk = 0;
 constexpr int ExitNotFound = 1;
@@ -648,6 +650,22 @@ int RunSelection(char** args, int)
     return ExitOk;
 }
 
+int RunModules(char** args, int)
+{
+    HWND window = FindTarget(args[0], args[1]);
+    DWORD process = 0;
+    if (window == nullptr || GetWindowThreadProcessId(window, &process) == 0) return ExitNotFound;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, process);
+    if (snapshot == INVALID_HANDLE_VALUE) return ExitNotFound;
+    MODULEENTRY32 module = {};
+    module.dwSize = sizeof module;
+    for (BOOL more = Module32First(snapshot, &module); more; more = Module32Next(snapshot, &module)) {
+        std::printf("module %s\n", module.szModule);
+    }
+    CloseHandle(snapshot);
+    return ExitOk;
+}
+
 struct Command {
     const char* Name;
     int MinArgs;
@@ -679,6 +697,7 @@ const Command Commands[] = {
     {"combo", 3, 4, RunCombo},
     {"menuresource", 1, 1, RunMenuResource},
     {"selection", 2, 2, RunSelection},
+    {"modules", 2, 2, RunModules},
 };
 
 } // namespace

@@ -1,8 +1,9 @@
 # A push button pressed on the panel and released over another program's
-# window: the mouse hook in that program takes the release and tells the
-# panel, which lets the keys up, and the other window never sees the release.
-# A release over the window's menu bar leaves the notice armed for the next
-# release in a client area; each notice serves one release only.
+# window: the low-level mouse hook tells the panel, which lets the keys up.
+# The release itself goes on to the window under the pen, as the system's
+# button state needs; it arrives there on its own, apart from the keys. A
+# release over the window's menu bar, outside its client area, counts the
+# same; each notice serves one release only.
 #
 # The mouse goes through SendInput: a button pressed on the X display grabs
 # the pointer for the pressed X window, so Wine would hand the release to the
@@ -16,7 +17,8 @@ e2e_expect_window foreground QbTarget qb-target
 
 read -r left top right bottom <<<"$(e2e_window_field client QbTarget qb-target)"
 clientX=$(((left + right) / 2)) clientY=$(((top + bottom) / 2))
-seen='^WM_(KEY(DOWN|UP) vk=0x(10|41) |LBUTTON)'
+keys='^WM_KEY(DOWN|UP) vk=0x(10|41) '
+buttons='^WM_LBUTTON'
 shiftDown="WM_KEYDOWN vk=0x10 scan=0x2a ext=0 extra=0x51424b59"
 aDown="WM_KEYDOWN vk=0x41 scan=0x1e ext=0 extra=0x51424b59"
 aUp="WM_KEYUP vk=0x41 scan=0x1e ext=0 extra=0x51424b59"
@@ -24,22 +26,24 @@ shiftUp="WM_KEYUP vk=0x10 scan=0x2a ext=0 extra=0x51424b59"
 at() { echo "x=$((clientX + $1 - left)) y=$((clientY + $2 - top))"; }
 
 e2e_probe down 140 530 >/dev/null
-e2e_expect_lines "the push button's keys go down" "$log" "$seen" "$shiftDown" "$aDown"
+e2e_expect_lines "the push button's keys go down" "$log" "$keys" "$shiftDown" "$aDown"
 e2e_probe up $clientX $clientY >/dev/null
-e2e_expect_lines "a release over the target lets them up, and the target never sees it" "$log" "$seen" \
-  "$shiftDown" "$aDown" "$aUp" "$shiftUp"
+e2e_expect_lines "a release over the target lets them up" "$log" "$keys" "$shiftDown" "$aDown" "$aUp" "$shiftUp"
+e2e_expect_lines "and the target gets the release alone" "$log" "$buttons" "WM_LBUTTONUP $(at 0 0)"
 
 e2e_probe click $((clientX + 10)) $((clientY + 10)) >/dev/null
-before=("$shiftDown" "$aDown" "$aUp" "$shiftUp" "WM_LBUTTONDOWN $(at 10 10)" "WM_LBUTTONUP $(at 10 10)")
-e2e_expect_lines "the next click on the target arrives whole" "$log" "$seen" "${before[@]}"
+clicks=("WM_LBUTTONUP $(at 0 0)" "WM_LBUTTONDOWN $(at 10 10)" "WM_LBUTTONUP $(at 10 10)")
+e2e_expect_lines "the next click on the target arrives whole" "$log" "$buttons" "${clicks[@]}"
+e2e_expect_lines "and moves no key" "$log" "$keys" "$shiftDown" "$aDown" "$aUp" "$shiftUp"
 
 # The menu bar, just above the client area, is not client area. (The title
-# bar is the window manager's under Wine, outside every Windows window.) Had
-# that release finished the button, its keys would come up before the click
-# that follows.
+# bar is the window manager's under Wine, outside every Windows window.)
 e2e_probe down 140 530 >/dev/null
-e2e_expect_lines "the push button's keys go down again" "$log" "$seen" "${before[@]}" "$shiftDown" "$aDown"
+e2e_expect_lines "the push button's keys go down again" "$log" "$keys" "$shiftDown" "$aDown" "$aUp" "$shiftUp" \
+  "$shiftDown" "$aDown"
+mark=$(e2e_log_mark "$log")
 e2e_probe up $clientX $((top - 8)) >/dev/null
+e2e_expect_lines_after "a release on the menu bar lets them up as well" "$log" "$mark" "$keys" "$aUp" "$shiftUp"
 e2e_probe click $((clientX + 20)) $((clientY + 20)) >/dev/null
-e2e_expect_lines "after a release on the menu bar the next client release finishes the button" \
-  "$log" "$seen" "${before[@]}" "$shiftDown" "$aDown" "WM_LBUTTONDOWN $(at 20 20)" "$aUp" "$shiftUp"
+e2e_expect_lines_after "and the next click is only a click" "$log" "$mark" "$keys|$buttons" "$aUp" "$shiftUp" \
+  "WM_LBUTTONDOWN $(at 20 20)" "WM_LBUTTONUP $(at 20 20)"

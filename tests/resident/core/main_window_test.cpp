@@ -123,7 +123,7 @@ TEST_F(MainWindowParts, CreationAddsTheTrayIconHooksAndTimerAndDestructionUndoes
     Os.SetPhysicalKey(VkLShift, true);
     Main.OnMessage(MainWnd, WmCreate, 0, 0);
     EXPECT_EQ(log.Calls, (std::vector<std::string>{"AddTrayIcon 0 1035 0 QBD 0.15", "ChangeTrayIcon 0 1", "SetHook",
-                                                   "SetKeyDevMask 64 0"}));
+                                                   "SetKeyDevMask 64 0", "ListenForSessionChanges"}));
     EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), 1);
     EXPECT_EQ(Os.Timers, (std::vector<FakePlatform::Timer>{{MainWnd, ForegroundTimer, 200}}));
     EXPECT_EQ(Resident.Smoothing.SmoothingSets, (std::vector<FakeFontSmoothing::SmoothingSet>{{SmoothingBgr, true}}));
@@ -135,7 +135,8 @@ TEST_F(MainWindowParts, CreationAddsTheTrayIconHooksAndTimerAndDestructionUndoes
     ASSERT_EQ(Resident.Applications.AttachedTo(7), (std::set<uint32_t>{100}));
     log.Calls.clear();
     Main.OnMessage(MainWnd, WmDestroy, 0, 0);
-    EXPECT_EQ(log.Calls, (std::vector<std::string>{"FreeHook", "DeleteTrayIcon 0", "PostQuitMessage 0"}));
+    EXPECT_EQ(log.Calls, (std::vector<std::string>{"ReleaseHeldKeys", "ListenForSessionChanges off", "FreeHook",
+                                                   "DeleteTrayIcon 0", "PostQuitMessage 0"}));
     EXPECT_EQ(Resident.Applications.Attachments.back(), (FakeForegroundApplications::Attachment{7, 100, false}));
     EXPECT_TRUE(Resident.Applications.Attached.empty());
     EXPECT_EQ(Selection.AttachedThread, 0u);
@@ -579,6 +580,88 @@ TEST_F(MainWindowTest, SessionEndReleasesTogglesAndSavesBothFiles)
     EXPECT_FALSE(Os.KeyDown[66]);
     EXPECT_NE(ReadTestFile("qbd.ini").find("alpha=63\r\n"), std::string::npos);
     EXPECT_NE(ReadTestFile("qbdconf.ini").find("panel=\"notepad.exe\",\"p.pnl\",0,"), std::string::npos);
+}
+
+// Only while its input is attached to the application's does the tool's
+// thread see the keys the panel latched there.
+struct WayOut {
+    const char* Name;
+    unsigned Message;
+    uintptr_t WParam;
+};
+const WayOut WaysOut[] = {{"closed window", WmClose, 0}, {"destroyed window", WmDestroy, 0},
+                          {"end of the session", WmEndSession, 1}};
+
+void PrintTo(const WayOut& way, std::ostream* out) { *out << way.Name; }
+
+class MainWindowWayOutTest : public MainWindowTest, public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(MainWindowWayOutTest, LeavesNoKeyDownThatThePanelOrTheHookPressed)
+{
+    Os.SeesForegroundKeys = [this] { return Selection.AttachedThread != 0; };
+    ASSERT_NE(Selection.AttachedThread, 0u);
+    PressAt(65, 25);  // the toggle
+    Release(MSG_DRAG_RELEASED);
+    PressAt(25, 25);  // the push button, held
+    ASSERT_TRUE(Os.KeyDown[66] && Os.KeyDown[65]);
+    Hooks.Calls.clear();
+    Send(GetParam().Message, GetParam().WParam);
+    // The engine destroys the panel window on WM_CLOSE; the loop then ends.
+    if (GetParam().Message == WmClose) Send(WmDestroy);
+    Main.ReleaseAndSaveUnattended();
+    EXPECT_TRUE(Os.KeysLeftDown().empty());
+    EXPECT_GE(CountOf(Hooks.Calls, "ReleaseHeldKeys"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MainWindowWayOutTest, ::testing::ValuesIn(WaysOut),
+                         [](const ::testing::TestParamInfo<WayOut>& info) {
+                             std::string name = info.param.Name;
+                             for (char& c : name) c = c == ' ' ? '_' : c;
+                             return name;
+                         });
+
+TEST_F(MainWindowTest, ALockedSessionOrASuspendLetsEveryKeyUpAndTheToolGoesOn)
+{
+    struct Edge {
+        unsigned Message;
+        uintptr_t WParam;
+        bool Releases;
+    };
+    const Edge edges[] = {
+        {WmWtsSessionChange, WtsSessionLock, true},     {WmWtsSessionChange, WtsConsoleDisconnect, true},
+        {WmWtsSessionChange, WtsRemoteDisconnect, true}, {WmWtsSessionChange, 8 /* unlock */, false},
+        {WmWtsSessionChange, 1 /* connect */, false},    {WmPowerBroadcast, PbtApmSuspend, true},
+        {WmPowerBroadcast, 18 /* resumed */, false},
+    };
+    for (const Edge& edge : edges) {
+        PressAt(65, 25);
+        Release(MSG_DRAG_RELEASED);
+        PressAt(25, 25);
+        Hooks.Calls.clear();
+        Send(edge.Message, edge.WParam);
+        EXPECT_EQ(Os.KeysLeftDown().empty(), edge.Releases) << edge.Message << " " << edge.WParam;
+        EXPECT_EQ(CountOf(Hooks.Calls, "ReleaseHeldKeys"), edge.Releases ? 1 : 0) << edge.WParam;
+        // Afterwards the panel works as before.
+        Release(MSG_DRAG_RELEASED);
+        if (Os.KeyDown[66]) {
+            PressAt(65, 25);
+            Release(MSG_DRAG_RELEASED);
+        }
+        ASSERT_TRUE(Os.KeysLeftDown().empty());
+        PressAt(25, 25);
+        EXPECT_TRUE(Os.KeyDown[65]);
+        Release(MSG_DRAG_RELEASED);
+    }
+}
+
+TEST_F(MainWindowTest, TheTipCountsTheHooksPutBackAndKeepsItAcrossAShellRestart)
+{
+    Main.ListenForShellRestart(Resident.Run.TaskbarCreated);
+    EXPECT_EQ(Send(MSG_HOOKS_REINSTALLED, 2), 0);
+    EXPECT_EQ(Resident.Tray.Icons[TrayIconId].Tip, "QBD 0.15 キーフック再設定 2 回");
+    Resident.Tray.RestartShell();
+    Send(Resident.Run.TaskbarCreated);
+    EXPECT_EQ(Resident.Tray.Icons[TrayIconId].Tip, "QBD 0.15 キーフック再設定 2 回");
 }
 
 TEST_F(MainWindowTest, ShellRestartAddsTheTrayIconAgainAsItWas)
