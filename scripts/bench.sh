@@ -24,3 +24,5 @@ kill $xvfb 2>/dev/null
 trap - EXIT
 # The resident tool idle and its tap-to-key time, in a desktop session of its own.
 bench/resident_bench.sh build/win32
+# Key delivery in another application while the tool paints a very large panel.
+bench/key_delay_bench.sh build/win32

@@ -75,10 +75,12 @@ void Panel::ReleaseButton(int index)
     }
 }
 
+// By the key's real state: the thread's own view of the keyboard is the
+// application's only while its input is attached there.
 void Panel::ReleaseToggles()
 {
     for (PanelButton& button : Buttons) {
-        if (button.Held <= 0 || !IsValidKey(button.KeyCode) || !IsDown(Os.GetKeyState(button.KeyCode))) continue;
+        if (button.Held <= 0 || !IsValidKey(button.KeyCode) || !IsDown(Os.GetAsyncKeyState(button.KeyCode))) continue;
         SendKeyStroke(button.KeyCode, 0, StrokeUp);
         button.Held = 0;
     }

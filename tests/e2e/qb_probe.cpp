@@ -50,6 +50,7 @@ constexpr char Usage[] =
     "  combo CLASS TITLE ID [TOP]        a combo box's entries \"entry TEXT\" in order, \"dropped 0|1\"\n"
     "                                    and its drop-down list \"list LEFT TOP RIGHT BOTTOM\n"
     "                                    ITEMHEIGHT TOPINDEX\", first scrolled to entry TOP if given\n"
+    "  keystate VK                       \"down 0|1\": whether the system holds the key down\n"
     "  modules CLASS TITLE               \"module NAME\" for each module loaded in the window's process\n";
 
 constexpr int ExitOk = 0;
@@ -666,6 +667,14 @@ int RunModules(char** args, int)
     return ExitOk;
 }
 
+int RunKeyState(char** args, int)
+{
+    long long key = 0;
+    if (ParseNumber(args[0], &key) != 0 || key < 1 || key > 255) return ExitUsage;
+    std::printf("down %d\n", (GetAsyncKeyState(static_cast<int>(key)) & 0x8000) != 0 ? 1 : 0);
+    return ExitOk;
+}
+
 struct Command {
     const char* Name;
     int MinArgs;
@@ -698,6 +707,7 @@ const Command Commands[] = {
     {"menuresource", 1, 1, RunMenuResource},
     {"selection", 2, 2, RunSelection},
     {"modules", 2, 2, RunModules},
+    {"keystate", 1, 1, RunKeyState},
 };
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr uint32_t WithShift = ModShift << KindModifierShift;
@@ -232,6 +235,13 @@ TEST_F(ButtonOutputTest, ReleaseTogglesReleasesEachLatchedKeyThatIsDownOnce)
     before = Os.Sent.size();
     ThePanel.ReleaseToggles();
     EXPECT_EQ(Os.Sent.size(), before);
+
+    // The thread no longer sees the application's keys (its input detached).
+    Tap(capsLock);
+    Os.ThreadKeysLag = true;
+    std::fill(std::begin(Os.ThreadKeyDown), std::end(Os.ThreadKeyDown), false);
+    ThePanel.ReleaseToggles();
+    EXPECT_EQ(SentKeys(Os, before), "14+ | 14-");
 }
 
 } // namespace
