@@ -5,14 +5,17 @@
 # touching a panel button to the key down at the target application, next to
 # the same key pressed on the keyboard (both as X events from xdotool). Figures
 # only; nothing passes or fails here.
+# QB_BENCH_FIGURES names another figures file of this folder to run the same
+# way (key_delay_figures.sh).
 # Usage: bench/resident_bench.sh BUILD_DIR [IDLE_SECONDS] [TAPS]
 set -u
 build=$(cd "$1" && pwd) || exit 2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+figures=${QB_BENCH_FIGURES:-resident_figures.sh}
 export QB_BENCH_IDLE_SECONDS=${2:-60} QB_BENCH_TAPS=${3:-25}
 source "$here/../scripts/e2e-session.sh" "$build"
-export QB_E2E_DIST=$build/dist QB_E2E_TOOLS=$build/tests/e2e QB_E2E_SCENARIO=resident_bench
-export QB_E2E_WORK=$build/bench-work QB_E2E_SHOT=$build/bench-work/end.png
+export QB_E2E_DIST=$build/dist QB_E2E_TOOLS=$build/tests/e2e QB_E2E_SCENARIO=${figures%.sh}
+export QB_E2E_WORK=$build/bench-work/${figures%.sh} QB_E2E_SHOT=$build/bench-work/${figures%.sh}/end.png
 rm -rf "$QB_E2E_WORK"
 mkdir -p "$QB_E2E_WORK"
 
@@ -20,7 +23,7 @@ measure() {
   source "$here/../tests/e2e/scenarios/helpers.sh"
   trap e2e_finish EXIT
   trap 'exit 130' HUP INT TERM
-  source "$here/resident_figures.sh"
+  source "$here/$figures"
 }
 
 qb_session_start "$QB_E2E_WORK/session.log" || { echo "no session (see $QB_E2E_WORK/session.log)"; exit 1; }

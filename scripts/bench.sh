@@ -25,4 +25,4 @@ trap - EXIT
 # The resident tool idle and its tap-to-key time, in a desktop session of its own.
 bench/resident_bench.sh build/win32
 # Key delivery in another application while the tool paints a very large panel.
-bench/key_delay_bench.sh build/win32
+QB_BENCH_FIGURES=key_delay_figures.sh bench/resident_bench.sh build/win32

@@ -174,6 +174,8 @@ bool StartHookThread(HWND window)
     ThreadStart start = {window, CreateEventW(nullptr, TRUE, FALSE, nullptr), false};
     if (start.Ready == nullptr) return false;
     ThreadHandle = CreateThread(nullptr, 0, HookThreadMain, &start, 0, &ThreadId);
+    // It only ever waits, and every key of the desktop waits for its answer.
+    if (ThreadHandle != nullptr) SetThreadPriority(ThreadHandle, THREAD_PRIORITY_HIGHEST);
     if (ThreadHandle != nullptr) WaitForSingleObject(start.Ready, INFINITE);
     CloseHandle(start.Ready);
     if (ThreadHandle == nullptr) return false;
