@@ -9,8 +9,9 @@
 constexpr uintptr_t MouseLeftDown = 0x0201;
 constexpr uintptr_t MouseLeftUp = 0x0202;
 
-// How often the watchdog looks, in milliseconds.
-constexpr unsigned WatchdogPeriod = 500;
+// How often the watchdog looks, in milliseconds: each look asks the system
+// for the last-input time, and the idle tool should cost next to nothing.
+constexpr unsigned WatchdogPeriod = 1000;
 
 // Everything the two low-level hooks decide, on the one thread that runs
 // them and does nothing else, so that every hook call is answered at once

@@ -218,7 +218,9 @@ QBDDLL_API void WINAPI ReleaseHeldKeys(void) { Client.ReleaseHeldKeys(); }
 QBDDLL_API void WINAPI FreeHook(void)
 {
     if (ThreadHandle == nullptr) return;
-    PostThreadMessageW(ThreadId, WM_QUIT, 0, 0);
+    // A full queue refuses the quit until the thread has taken some commands.
+    while (!PostThreadMessageW(ThreadId, WM_QUIT, 0, 0) && WaitForSingleObject(ThreadHandle, 10) == WAIT_TIMEOUT) {
+    }
     WaitForSingleObject(ThreadHandle, INFINITE);
     CloseHandle(ThreadHandle);
     ThreadHandle = nullptr;
