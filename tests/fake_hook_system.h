@@ -32,6 +32,7 @@ public:
         return KnowsLastInput;
     }
     uint32_t HookTimeout() override { return Timeout; }
+    bool InputReachesHooks() override { return Reachable; }
 
     // Input arrives now; with the hooks in place, the thread hears of it first.
     void Input(HookThread& thread, uint32_t time, bool hooksCalled)
@@ -47,6 +48,7 @@ public:
     uint32_t Now = 0;
     uint32_t LastInput = 0;
     uint32_t Timeout = 300;
+    bool Reachable = true;
 };
 
 // The hook thread's queue: what the main thread posted waits until a test

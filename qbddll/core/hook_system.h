@@ -14,6 +14,10 @@ public:
     virtual bool LastInputTime(uint32_t* time) = 0;
     // How long the system waits for a low-level hook before it passes it over.
     virtual uint32_t HookTimeout() = 0;
+    // False while input goes where no low-level hook of this process is
+    // called: a secure desktop (the lock screen, an elevation prompt) or a
+    // window of a process above this one's integrity level.
+    virtual bool InputReachesHooks() = 0;
 
 protected:
     ~HookSystem() = default;

@@ -89,18 +89,35 @@ void HookThread::PostReleaseNotice()
 void HookThread::OnWatchdogTick()
 {
     if (!Running) return;
-    if (Installed && !HooksDropped()) return;
+    if (!Installed) {
+        Reinstall();
+        return;
+    }
+    uint32_t lastInput = 0;
+    if (!InputWentByTheHooks(&lastInput)) return;
+    // Typing into an administrator's program or at the lock screen passes no
+    // hook of this process: no sign that the hooks are gone.
+    if (!System.InputReachesHooks()) {
+        NoteHookCall();
+        return;
+    }
+    // The input may have come just before the user's desktop was back; only
+    // more input past the hooks settles it.
+    if (!DropSuspected || lastInput == SuspectedInput) {
+        DropSuspected = true;
+        SuspectedInput = lastInput;
+        return;
+    }
     Reinstall();
 }
 
 // A live hook is called for every input, so the last input is never much
 // later than the last call; a gap beyond the system's timeout means input
 // went by without the hooks.
-bool HookThread::HooksDropped()
+bool HookThread::InputWentByTheHooks(uint32_t* lastInput)
 {
-    uint32_t lastInput = 0;
-    if (!System.LastInputTime(&lastInput)) return false;
-    int64_t gap = static_cast<int32_t>(lastInput - LastHookCall);
+    if (!System.LastInputTime(lastInput)) return false;
+    int64_t gap = static_cast<int32_t>(*lastInput - LastHookCall);
     return gap > int64_t{System.HookTimeout()};
 }
 

@@ -33,8 +33,9 @@ public:
     // Takes over what the command carries.
     void OnCommand(unsigned command, uintptr_t wParam, intptr_t lParam);
     // A system that passed over a hook too slow to answer removes it without
-    // notice: input then arrives while neither hook is called. Both go back
-    // in, with nothing of the old ones held down.
+    // notice: input then arrives while neither hook is called. When that is
+    // seen at two looks, both go back in, with nothing of the old ones held
+    // down.
     void OnWatchdogTick();
 
     KeyTranslation Translation;
@@ -42,10 +43,14 @@ public:
     uint32_t Reinstalls = 0;
 
 private:
-    void NoteHookCall() { LastHookCall = System.TickCount(); }
+    void NoteHookCall()
+    {
+        LastHookCall = System.TickCount();
+        DropSuspected = false;
+    }
     void ArmReleaseNotice();
     void PostReleaseNotice();
-    bool HooksDropped();
+    bool InputWentByTheHooks(uint32_t* lastInput);
     void Reinstall();
 
     KeyTranslationPlatform& Keys;
@@ -59,4 +64,7 @@ private:
     // back after its own release.
     bool LeftButtonDown = false;
     uint32_t LastHookCall = 0;
+    // Input went by the hooks at the last look, at this last-input time.
+    bool DropSuspected = false;
+    uint32_t SuspectedInput = 0;
 };

@@ -67,6 +67,51 @@ uint32_t ReadHookTimeout()
     return value != 0 ? value : Default;
 }
 
+// The lock screen and elevation prompts are desktops of their own, which a
+// normal process may not open.
+bool InputDesktopIsOurs()
+{
+    HDESK input = OpenInputDesktop(0, FALSE, DESKTOP_READOBJECTS);
+    if (input == nullptr) return false;
+    wchar_t inputName[64] = {}, ownName[64] = {};
+    bool same = GetUserObjectInformationW(input, UOI_NAME, inputName, sizeof inputName - sizeof(wchar_t), nullptr) &&
+                GetUserObjectInformationW(GetThreadDesktop(GetCurrentThreadId()), UOI_NAME, ownName,
+                                          sizeof ownName - sizeof(wchar_t), nullptr) &&
+                lstrcmpiW(inputName, ownName) == 0;
+    CloseDesktop(input);
+    return same;
+}
+
+// 0 when the token says nothing of it.
+DWORD IntegrityLevelOf(HANDLE token)
+{
+    BYTE buffer[64] = {};
+    DWORD size = 0;
+    if (!GetTokenInformation(token, TokenIntegrityLevel, buffer, sizeof buffer, &size)) return 0;
+    PSID sid = reinterpret_cast<TOKEN_MANDATORY_LABEL*>(buffer)->Label.Sid;
+    UCHAR count = *GetSidSubAuthorityCount(sid);
+    return count > 0 ? *GetSidSubAuthority(sid, count - 1) : 0;
+}
+
+// A process whose token this one may not read runs above it.
+bool ForegroundRunsAtOurLevel()
+{
+    HWND foreground = GetForegroundWindow();
+    DWORD processId = 0;
+    if (foreground == nullptr || GetWindowThreadProcessId(foreground, &processId) == 0) return true;
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (process == nullptr) return false;
+    HANDLE token = nullptr, ownToken = nullptr;
+    bool readable = OpenProcessToken(process, TOKEN_QUERY, &token) != 0;
+    CloseHandle(process);
+    if (!readable) return false;
+    bool atOurLevel = OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &ownToken) &&
+                      IntegrityLevelOf(token) <= IntegrityLevelOf(ownToken);
+    CloseHandle(token);
+    if (ownToken != nullptr) CloseHandle(ownToken);
+    return atOurLevel;
+}
+
 class Win32HookSystem : public HookSystem {
 public:
     constexpr Win32HookSystem() = default;
@@ -94,6 +139,7 @@ public:
         return true;
     }
     uint32_t HookTimeout() override { return Timeout; }
+    bool InputReachesHooks() override { return InputDesktopIsOurs() && ForegroundRunsAtOurLevel(); }
 
     uint32_t Timeout = 1000;
 };

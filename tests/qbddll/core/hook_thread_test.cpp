@@ -39,6 +39,8 @@ protected:
         return Thread.OnKeyEvent(event);
     }
     intptr_t Mouse(uintptr_t message) { return Thread.OnMouseEvent(0, message, 0x77); }
+    // Input the hooks are not called for.
+    void MissedInput(uint32_t time) { System.Input(Thread, time, false); }
     void Tick(uint32_t now)
     {
         System.Now = now;
@@ -70,18 +72,24 @@ TEST_F(HookThreadTest, DroppedHooksGoBackOnceWithEveryHeldOutputReleasedFirst)
 {
     Key('A', false);
     ASSERT_EQ(Os.KeysLeftDown(), (std::vector<int>{'X'}));
-    // The system drops both hooks: the release of A goes by unseen.
-    System.Input(Thread, 2000, false);
+    // The system drops both hooks: the release of A goes by unseen, and the
+    // next input settles it.
+    MissedInput(2000);
     Tick(2500);
+    EXPECT_EQ(Reinstalls(), 0);
+    MissedInput(2600);
+    Tick(3500);
     EXPECT_EQ(System.Calls, (std::vector<std::string>{"RemoveHooks, keys down 0", "InstallHooks, keys down 0"}));
     EXPECT_EQ(Thread.Reinstalls, 1u);
     EXPECT_EQ(Os.PostedMessages.back(), (FakePlatform::Posted{MainWnd, MSG_HOOKS_REINSTALLED, 1, 0}));
     // That input is answered for; only new input past the hooks counts again.
-    Tick(3000);
+    Tick(4500);
     Tick(9000);
     EXPECT_EQ(Thread.Reinstalls, 1u);
-    System.Input(Thread, 9100, false);
+    MissedInput(9100);
     Tick(9500);
+    MissedInput(9600);
+    Tick(10500);
     EXPECT_EQ(Thread.Reinstalls, 2u);
     EXPECT_EQ(Os.PostedMessages.back(), (FakePlatform::Posted{MainWnd, MSG_HOOKS_REINSTALLED, 2, 0}));
 }
@@ -92,6 +100,13 @@ TEST_F(HookThreadTest, HooksAreLeftAloneWhileTheyAnswerOrNoInputComes)
     for (uint32_t now = 1500; now < 3601000; now += WatchdogPeriod) Tick(now);
     System.Input(Thread, 3601100, true);
     Tick(3601600);
+    // Input past the hooks once, then the hooks answer again.
+    MissedInput(3602000);
+    Tick(3602500);
+    System.Input(Thread, 3602600, true);
+    Tick(3603500);
+    MissedInput(3604000);
+    Tick(3604500);
     EXPECT_EQ(Reinstalls(), 0);
     EXPECT_EQ(Thread.Reinstalls, 0u);
 }
@@ -118,23 +133,47 @@ TEST_F(HookThreadTest, OnlyAGapBeyondTheSystemsTimeoutCounts)
         System.KnowsLastInput = c.KnowsLastInput;
         System.Calls.clear();
         Tick(c.LastCall + 2000);
+        ++System.LastInput;
+        Tick(c.LastCall + 3000);
         EXPECT_EQ(Reinstalls(), c.Dropped ? 1 : 0) << c.LastCall << " " << c.LastInput;
     }
 }
 
+// Typing into an administrator's program, or at the lock screen, passes no
+// hook of a normal program.
+TEST_F(HookThreadTest, InputWhereNoHookIsCalledIsNoSignOfDroppedHooks)
+{
+    System.Reachable = false;
+    MissedInput(2000);
+    Tick(2500);
+    MissedInput(2600);
+    Tick(3500);
+    // The last key at the lock screen, then the user's desktop again.
+    MissedInput(3900);
+    System.Reachable = true;
+    Tick(4500);
+    Tick(5500);
+    EXPECT_EQ(Reinstalls(), 0);
+    MissedInput(5600);
+    Tick(6500);
+    EXPECT_EQ(Reinstalls(), 1);
+}
+
 TEST_F(HookThreadTest, HooksTheSystemRefusesToPutBackAreTriedAtEachTickAndCountedWhenIn)
 {
-    System.Input(Thread, 2000, false);
-    System.InstallSucceeds = false;
+    MissedInput(2000);
     Tick(2500);
-    Tick(3000);
+    MissedInput(2600);
+    System.InstallSucceeds = false;
+    Tick(3500);
+    Tick(4500);
     EXPECT_EQ(System.Calls, (std::vector<std::string>{"RemoveHooks, keys down 0", "InstallHooks, keys down 0",
                                                       "InstallHooks, keys down 0"}));
     EXPECT_EQ(Thread.Reinstalls, 0u);
     System.InstallSucceeds = true;
-    Tick(3500);
+    Tick(5500);
     EXPECT_EQ(Thread.Reinstalls, 1u);
-    Tick(4000);
+    Tick(6500);
     EXPECT_EQ(Reinstalls(), 3);
 }
 
@@ -171,8 +210,10 @@ TEST_F(HookThreadTest, AReinstallEndsAnArmedNoticeWhoseReleaseMayHaveGoneByUnsee
     Mouse(MouseLeftDown);
     Client.SetCap();
     Queue.DeliverAll(Thread);
-    System.Input(Thread, 2000, false);
+    MissedInput(2000);
     Tick(2500);
+    MissedInput(2600);
+    Tick(3500);
     EXPECT_EQ(NoticesPosted().size(), 1u);
 }
 
