@@ -198,9 +198,11 @@ DWORD WINAPI HookThreadMain(LPVOID parameter)
     MSG message;
     PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
     System.Timeout = ReadHookTimeout();
-    start->Started = Thread.Start(start->MainWindow);
+    // The start record lives on the caller's stack only until the event is set.
+    bool started = Thread.Start(start->MainWindow);
+    start->Started = started;
     SetEvent(start->Ready);
-    if (!start->Started) return 1;
+    if (!started) return 1;
     UINT_PTR watchdog = SetTimer(nullptr, 0, WatchdogPeriod, nullptr);
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (message.message == WM_TIMER && message.hwnd == nullptr) {
