@@ -54,10 +54,25 @@ uintptr_t ListRowValue(HWND list, int row)
     return static_cast<uintptr_t>(item.lParam);
 }
 
+void FitListColumns(HWND list)
+{
+    int count = Header_GetItemCount(ListView_GetHeader(list));
+    for (int column = 0; column < count; ++column) {
+        // The one measures the texts, the other the title (and lets the last
+        // column fill the list); the wider of the two clips neither.
+        ListView_SetColumnWidth(list, column, LVSCW_AUTOSIZE);
+        int texts = ListView_GetColumnWidth(list, column);
+        ListView_SetColumnWidth(list, column, LVSCW_AUTOSIZE_USEHEADER);
+        int title = ListView_GetColumnWidth(list, column);
+        if (texts > title) ListView_SetColumnWidth(list, column, texts);
+    }
+}
+
 void Win32ListControl::SetRows(const std::vector<RowTexts>& rows)
 {
     ListView_DeleteAllItems(List);
     for (size_t row = 0; row < rows.size(); ++row) AddListRow(List, rows[row], row);
+    FitListColumns(List);
 }
 
 int Win32ListControl::FirstSelected() { return ListView_GetNextItem(List, -1, LVNI_SELECTED); }

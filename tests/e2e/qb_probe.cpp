@@ -43,8 +43,12 @@ constexpr char Usage[] =
     "                                    owner, the control's whole text\n"
     "  rows CLASS TITLE ID               a list view's rows: \"row INDEX SELECTED LEFT TOP RIGHT\n"
     "                                    BOTTOM TEXT|TEXT...\" (rectangles in screen pixels)\n"
+    "  columns CLASS TITLE ID            a list view's \"column INDEX WIDTH\" and \"cell ROW COLUMN\n"
+    "                                    TEXTWIDTH\" (pixels, the text as the list measures it)\n"
     "  menuresource FILE                 every command of every menu resource of the program\n"
     "                                    file: \"command ID TEXT\"\n"
+    "  version FILE                      the file's version resource: \"fixed A.B.C.D\", product,\n"
+    "                                    version, fileversion, description\n"
     "  selection CLASS TITLE             \"selection START END\" of the window's edit control\n"
     "  combo CLASS TITLE ID [TOP]        a combo box's entries \"entry TEXT\" in order, \"dropped 0|1\"\n"
     "                                    and its drop-down list \"list LEFT TOP RIGHT BOTTOM\n"
@@ -548,6 +552,35 @@ int RunRows(char** args, int)
     return ExitOk;
 }
 
+// The width a cell's text needs in its list, measured by the list itself.
+int ListTextWidth(HWND list, const RemoteBuffer& remote, const char* text)
+{
+    if (!remote.Write(0, text, std::strlen(text) + 1)) return -1;
+    return static_cast<int>(SendMessageA(list, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(remote.At(0))));
+}
+
+int RunColumns(char** args, int)
+{
+    HWND list = FindItem(args);
+    if (list == nullptr) return ExitNotFound;
+    RemoteBuffer remote(list, sizeof(LVITEMA) + RemoteTextBytes);
+    if (!remote.Usable()) return ExitNotFound;
+    HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
+    int columns = header != nullptr ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 1;
+    int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int column = 0; column < columns; ++column) {
+        std::printf("column %d %d\n", column, static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, column, 0)));
+    }
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            char text[RemoteTextBytes];
+            ListCellText(list, remote, row, column, text);
+            std::printf("cell %d %d %d\n", row, column, ListTextWidth(list, remote, text));
+        }
+    }
+    return ExitOk;
+}
+
 BOOL CALLBACK MatchDroppedList(HWND window, LPARAM found)
 {
     char name[16] = {};
@@ -640,6 +673,44 @@ int RunMenuResource(char** args, int)
     return ExitOk;
 }
 
+// A string of a file's version resource, in its first language.
+void PrintVersionString(const std::vector<char>& info, const char* label, const char* name)
+{
+    struct Translation {
+        WORD Language;
+        WORD CodePage;
+    }* translation = nullptr;
+    UINT size = 0;
+    if (!VerQueryValueA(info.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &size) ||
+        size < sizeof *translation) {
+        return;
+    }
+    char path[96];
+    std::snprintf(path, sizeof path, "\\StringFileInfo\\%04x%04x\\%s", translation->Language, translation->CodePage,
+                  name);
+    char* value = nullptr;
+    if (VerQueryValueA(info.data(), path, reinterpret_cast<void**>(&value), &size)) PrintText(label, value);
+}
+
+int RunVersion(char** args, int)
+{
+    DWORD handle = 0;
+    DWORD size = GetFileVersionInfoSizeA(args[0], &handle);
+    std::vector<char> info(size);
+    if (size == 0 || !GetFileVersionInfoA(args[0], 0, size, info.data())) return ExitNotFound;
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT fixedSize = 0;
+    if (VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &fixedSize) && fixedSize >= sizeof *fixed) {
+        std::printf("fixed %u.%u.%u.%u\n", HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS),
+                    HIWORD(fixed->dwFileVersionLS), LOWORD(fixed->dwFileVersionLS));
+    }
+    PrintVersionString(info, "product", "ProductName");
+    PrintVersionString(info, "version", "ProductVersion");
+    PrintVersionString(info, "fileversion", "FileVersion");
+    PrintVersionString(info, "description", "FileDescription");
+    return ExitOk;
+}
+
 int RunSelection(char** args, int)
 {
     HWND edit = FindEditOf(args);
@@ -676,9 +747,11 @@ const Command Commands[] = {
     {"item", 3, 3, RunItem},
     {"textwindow", 1, 1, RunTextWindow},
     {"rows", 3, 3, RunRows},
+    {"columns", 3, 3, RunColumns},
     {"combo", 3, 4, RunCombo},
     {"menuresource", 1, 1, RunMenuResource},
     {"selection", 2, 2, RunSelection},
+    {"version", 1, 1, RunVersion},
 };
 
 } // namespace
