@@ -5,6 +5,7 @@
 // is not found or the wait times out, 2 on a usage error.
 #include <windows.h>
 #include <commctrl.h>
+#include <richedit.h>
 #include <shellapi.h>
 
 #include <cstdio>
@@ -21,7 +22,8 @@ constexpr char Usage[] =
     "  info CLASS TITLE                  handle, class, title, rect, client, style, exstyle,\n"
     "                                    topmost, visible, pid, xwindow (rectangles in screen\n"
     "                                    pixels; xwindow is Wine's X window of it, or 0)\n"
-    "  wait exists|visible|foreground CLASS TITLE MS\n"
+    "  wait exists|visible|foreground|idle CLASS TITLE MS\n"
+    "                                    (idle: its process waits for input)\n"
     "  foreground                        handle, class and title of the foreground window\n"
     "  text CLASS TITLE                  the text of the window's edit control, one line per\n"
     "                                    line, then its selection (start, end)\n"
@@ -49,6 +51,8 @@ constexpr char Usage[] =
     "                                    file: \"command ID TEXT\"\n"
     "  version FILE                      the file's version resource: \"fixed A.B.C.D\", product,\n"
     "                                    version, fileversion, description\n"
+    "  format CLASS TITLE                the look of the selection in the window's rich edit\n"
+    "                                    control: bold, italic, underline 0|1, align left|center|right\n"
     "  selection CLASS TITLE             \"selection START END\" of the window's edit control\n"
     "  combo CLASS TITLE ID [TOP]        a combo box's entries \"entry TEXT\" in order, \"dropped 0|1\"\n"
     "                                    and its drop-down list \"list LEFT TOP RIGHT BOTTOM\n"
@@ -152,16 +156,40 @@ int RunInfo(char** args, int)
     return ExitOk;
 }
 
+bool IsForeground(HWND window) { return window != nullptr && GetForegroundWindow() == window; }
+
+HWND EditOf(HWND window)
+{
+    for (const char* name : {"Edit", "RichEdit50W", "RichEdit20W", "RichEdit20A"}) {
+        HWND edit = FindWindowExA(window, nullptr, name, nullptr);
+        if (edit != nullptr) return edit;
+    }
+    return nullptr;
+}
+
+// Done with its start: its process waits for input, so typed keys reach the
+// text and nothing it still has to do overwrites them.
+bool IsIdle(HWND window)
+{
+    DWORD processId = 0;
+    if (window == nullptr || GetWindowThreadProcessId(window, &processId) == 0) return false;
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, processId);
+    if (process == nullptr) return false;
+    bool idle = WaitForInputIdle(process, 0) == 0;
+    CloseHandle(process);
+    return idle;
+}
+
 bool Exists(HWND window) { return window != nullptr; }
 bool IsVisible(HWND window) { return window != nullptr && IsWindowVisible(window); }
-bool IsForeground(HWND window) { return window != nullptr && GetForegroundWindow() == window; }
 
 struct WaitState {
     const char* Name;
     bool (*Holds)(HWND window);
 };
 
-const WaitState WaitStates[] = {{"exists", Exists}, {"visible", IsVisible}, {"foreground", IsForeground}};
+const WaitState WaitStates[] = {
+    {"exists", Exists}, {"visible", IsVisible}, {"foreground", IsForeground}, {"idle", IsIdle}};
 
 const WaitState* FindWaitState(const char* name)
 {
@@ -208,11 +236,12 @@ void PrintSelection(HWND edit)
                 static_cast<unsigned long>(HIWORD(selection)));
 }
 
-// The edit control of a window such as Notepad's.
+// The edit control of a window such as Notepad's, or the rich edit control
+// of one such as WordPad's.
 HWND FindEditOf(char** args)
 {
     HWND window = FindTarget(args[0], args[1]);
-    return window != nullptr ? FindWindowExA(window, nullptr, "Edit", nullptr) : nullptr;
+    return window != nullptr ? EditOf(window) : nullptr;
 }
 
 // What the user sees in an editor window such as Notepad: its edit control's
@@ -711,6 +740,31 @@ int RunVersion(char** args, int)
     return ExitOk;
 }
 
+// The look of a rich edit control's selection, through memory of its process.
+int RunFormat(char** args, int)
+{
+    HWND edit = FindEditOf(args);
+    if (edit == nullptr) return ExitNotFound;
+    RemoteBuffer remote(edit, sizeof(CHARFORMAT2A) + sizeof(PARAFORMAT2));
+    if (!remote.Usable()) return ExitNotFound;
+    CHARFORMAT2A character = {};
+    character.cbSize = sizeof character;
+    PARAFORMAT2 paragraph = {};
+    paragraph.cbSize = sizeof paragraph;
+    if (!remote.Write(0, &character, sizeof character) || !remote.Write(sizeof character, &paragraph, sizeof paragraph)) {
+        return ExitNotFound;
+    }
+    SendMessageA(edit, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(remote.At(0)));
+    SendMessageA(edit, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(remote.At(sizeof character)));
+    remote.Read(0, &character, sizeof character);
+    remote.Read(sizeof character, &paragraph, sizeof paragraph);
+    std::printf("bold %d\nitalic %d\nunderline %d\n", (character.dwEffects & CFE_BOLD) != 0,
+                (character.dwEffects & CFE_ITALIC) != 0, (character.dwEffects & CFE_UNDERLINE) != 0);
+    const char* align = paragraph.wAlignment == PFA_CENTER ? "center" : paragraph.wAlignment == PFA_RIGHT ? "right" : "left";
+    std::printf("align %s\n", align);
+    return ExitOk;
+}
+
 int RunSelection(char** args, int)
 {
     HWND edit = FindEditOf(args);
@@ -751,6 +805,7 @@ const Command Commands[] = {
     {"combo", 3, 4, RunCombo},
     {"menuresource", 1, 1, RunMenuResource},
     {"selection", 2, 2, RunSelection},
+    {"format", 2, 2, RunFormat},
     {"version", 1, 1, RunVersion},
 };
 
