@@ -45,8 +45,9 @@ constexpr char Usage[] =
     "                                    owner, the control's whole text\n"
     "  rows CLASS TITLE ID               a list view's rows: \"row INDEX SELECTED LEFT TOP RIGHT\n"
     "                                    BOTTOM TEXT|TEXT...\" (rectangles in screen pixels)\n"
-    "  columns CLASS TITLE ID            a list view's \"column INDEX WIDTH\" and \"cell ROW COLUMN\n"
-    "                                    TEXTWIDTH\" (pixels, the text as the list measures it)\n"
+    "  columns CLASS TITLE ID            a list view's \"column INDEX WIDTH\", \"title INDEX TEXTWIDTH\"\n"
+    "                                    and \"cell ROW COLUMN TEXTWIDTH\" (pixels, as the list\n"
+    "                                    measures the texts)\n"
     "  menuresource FILE                 every command of every menu resource of the program\n"
     "                                    file: \"command ID TEXT\"\n"
     "  version FILE                      the file's version resource: \"fixed A.B.C.D\", product,\n"
@@ -599,6 +600,17 @@ int RunColumns(char** args, int)
     int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
     for (int column = 0; column < columns; ++column) {
         std::printf("column %d %d\n", column, static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, column, 0)));
+        char title[RemoteTextBytes] = {};
+        LVCOLUMNA spec = {};
+        spec.mask = LVCF_TEXT;
+        spec.pszText = remote.At(sizeof spec);
+        spec.cchTextMax = static_cast<int>(RemoteTextBytes);
+        if (remote.Write(0, &spec, sizeof spec) &&
+            SendMessageA(list, LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(remote.At(0)))) {
+            remote.Read(sizeof spec, title, RemoteTextBytes);
+        }
+        title[RemoteTextBytes - 1] = '\0';
+        std::printf("title %d %d\n", column, ListTextWidth(list, remote, title));
     }
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {

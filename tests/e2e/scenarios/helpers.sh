@@ -852,17 +852,18 @@ e2e_choose_entry() {
 
 e2e_combo_dropped() { e2e_probe combo "$@" | grep -qx "dropped 1"; }
 
-# The padding a list view gives a cell's text beside its width (Wine's
-# listview, as its columns sized to their contents have it).
+# The room a list view needs beside a cell's text, and its header beside a
+# column's title (three edges on either side), to draw them whole under Wine.
 e2e_list_text_padding=12
 
-# e2e_clipped_cells CLASS TITLE ID: "ROW COLUMN" of each cell of the list view
-# whose text does not fit its column.
+# e2e_clipped_cells CLASS TITLE ID: "title COLUMN" or "ROW COLUMN" of each
+# column title and cell of the list view whose text does not fit its column.
 e2e_clipped_cells() {
   e2e_probe columns "$@" | awk -v pad="$e2e_list_text_padding" '
     $1 == "column" { width[$2] = $3 }
+    $1 == "title" && $3 + pad > width[$2] { print "title", $2 }
     $1 == "cell" && $4 + pad > width[$3] { print $2, $3 }'
 }
 
-# e2e_expect_unclipped CHECK CLASS TITLE ID: every cell's text fits its column.
+# e2e_expect_unclipped CHECK CLASS TITLE ID: every column's title and cells fit it.
 e2e_expect_unclipped() { e2e_expect_output "$1" "" e2e_clipped_cells "$2" "$3" "$4"; }
