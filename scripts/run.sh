@@ -64,7 +64,8 @@ start_private_desktop() {
 }
 
 if qb_desktop_reachable; then
-  say "using your desktop $DISPLAY; the tray icon goes into its notification area"
+  say "using your desktop $DISPLAY"
+  on_desktop=true
   echo "display $DISPLAY (your desktop)" >>"$whereabouts"
 else
   [ -z "${DISPLAY:-}" ] || say "the display $DISPLAY does not answer"
@@ -89,6 +90,18 @@ say "quillboard.exe started in $program"
 tray_icon_shown() { xdotool search --onlyvisible --classname '^explorer\.exe$' >/dev/null 2>&1; }
 tool_settled() { tray_icon_shown || qb_child_ended "$tool"; }
 qb_poll 10000 tool_settled || say "no tray icon showed within 10 s"
+# A desktop without a notification area gets Wine's own tray window, which
+# other windows cover.
+wine_tray_title="Wine System Tray"
+if ! ${on_desktop:-false}; then
+  :
+elif xdotool search --onlyvisible --name "^$wine_tray_title\$" >/dev/null 2>&1; then
+  say "your desktop has no notification area: the tray icon is in Wine's window \"$wine_tray_title\" instead,"
+  say "  which other windows may cover; bring it to the front from your window list, or with:"
+  say "    xdotool search --name '^$wine_tray_title\$' windowactivate"
+else
+  say "the tray icon is in your desktop's notification area"
+fi
 qb_session_spawn run_in_program_folder 'C:\windows\system32\notepad.exe'
 notepad=$qb_spawned_pid
 say "Wine's Notepad started: its panel shows while Notepad is in front"
