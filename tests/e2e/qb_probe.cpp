@@ -554,15 +554,26 @@ RECT ListRowRect(HWND list, const RemoteBuffer& remote, int row)
     return rect;
 }
 
-int RunRows(char** args, int)
+int ListColumnCount(HWND list)
+{
+    HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
+    return header != nullptr ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 1;
+}
+
+using ListReader = int (*)(HWND list, const RemoteBuffer& remote, int columns, int rows);
+
+// A dialog's list view read with memory of the list's process.
+int ReadList(char** args, ListReader read)
 {
     HWND list = FindItem(args);
     if (list == nullptr) return ExitNotFound;
     RemoteBuffer remote(list, sizeof(LVITEMA) + RemoteTextBytes);
     if (!remote.Usable()) return ExitNotFound;
-    HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
-    int columns = header != nullptr ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 1;
-    int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    return read(list, remote, ListColumnCount(list), static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)));
+}
+
+int PrintRows(HWND list, const RemoteBuffer& remote, int columns, int rows)
+{
     std::printf("rows %d\n", rows);
     for (int row = 0; row < rows; ++row) {
         std::string texts;
@@ -582,45 +593,48 @@ int RunRows(char** args, int)
     return ExitOk;
 }
 
-// The width a cell's text needs in its list, measured by the list itself.
+int RunRows(char** args, int) { return ReadList(args, PrintRows); }
+
+// The width a text needs in the list, measured by the list itself.
 int ListTextWidth(HWND list, const RemoteBuffer& remote, const char* text)
 {
     if (!remote.Write(0, text, std::strlen(text) + 1)) return -1;
     return static_cast<int>(SendMessageA(list, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(remote.At(0))));
 }
 
-int RunColumns(char** args, int)
+void ListColumnTitle(HWND list, const RemoteBuffer& remote, int column, char* title)
 {
-    HWND list = FindItem(args);
-    if (list == nullptr) return ExitNotFound;
-    RemoteBuffer remote(list, sizeof(LVITEMA) + RemoteTextBytes);
-    if (!remote.Usable()) return ExitNotFound;
-    HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
-    int columns = header != nullptr ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 1;
-    int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    LVCOLUMNA spec = {};
+    spec.mask = LVCF_TEXT;
+    spec.pszText = remote.At(sizeof spec);
+    spec.cchTextMax = static_cast<int>(RemoteTextBytes);
+    title[0] = '\0';
+    if (!remote.Write(0, &spec, sizeof spec) ||
+        !SendMessageA(list, LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(remote.At(0)))) {
+        return;
+    }
+    remote.Read(sizeof spec, title, RemoteTextBytes);
+    title[RemoteTextBytes - 1] = '\0';
+}
+
+int PrintColumns(HWND list, const RemoteBuffer& remote, int columns, int rows)
+{
+    char text[RemoteTextBytes];
     for (int column = 0; column < columns; ++column) {
         std::printf("column %d %d\n", column, static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, column, 0)));
-        char title[RemoteTextBytes] = {};
-        LVCOLUMNA spec = {};
-        spec.mask = LVCF_TEXT;
-        spec.pszText = remote.At(sizeof spec);
-        spec.cchTextMax = static_cast<int>(RemoteTextBytes);
-        if (remote.Write(0, &spec, sizeof spec) &&
-            SendMessageA(list, LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(remote.At(0)))) {
-            remote.Read(sizeof spec, title, RemoteTextBytes);
-        }
-        title[RemoteTextBytes - 1] = '\0';
-        std::printf("title %d %d\n", column, ListTextWidth(list, remote, title));
+        ListColumnTitle(list, remote, column, text);
+        std::printf("title %d %d\n", column, ListTextWidth(list, remote, text));
     }
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            char text[RemoteTextBytes];
             ListCellText(list, remote, row, column, text);
             std::printf("cell %d %d %d\n", row, column, ListTextWidth(list, remote, text));
         }
     }
     return ExitOk;
 }
+
+int RunColumns(char** args, int) { return ReadList(args, PrintColumns); }
 
 BOOL CALLBACK MatchDroppedList(HWND window, LPARAM found)
 {

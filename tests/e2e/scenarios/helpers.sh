@@ -867,3 +867,16 @@ e2e_clipped_cells() {
 
 # e2e_expect_unclipped CHECK CLASS TITLE ID: every column's title and cells fit it.
 e2e_expect_unclipped() { e2e_expect_output "$1" "" e2e_clipped_cells "$2" "$3" "$4"; }
+
+# e2e_dialog_comes_and_goes APP_CLASS PANEL LEFT TOP BUTTON TITLE: the
+# panel's button opens the application's dialog TITLE, Esc on the panel
+# closes it again and the application is in front again.
+e2e_dialog_comes_and_goes() {
+  local app=$1 panel=$2 left=$3 top=$4
+  e2e_tap_button "$panel" "$5" "$left" "$top"
+  e2e_expect_window foreground "$e2e_dialog_class" "$6"
+  e2e_tap_button "$panel" Esc "$left" "$top"
+  e2e_expect_output "Esc closes the dialog $6" 1 e2e_dialog_gone "$6"
+  e2e_expect_window foreground "$app" -
+}
+e2e_dialog_gone() { e2e_probe find "$e2e_dialog_class" "$1" >/dev/null; echo $?; }

@@ -84,18 +84,8 @@ notepad_has "BS deletes the selection" ''
 tap 元に戻す
 notepad_has "元に戻す brings it back" 'ab|aab|a' -
 
-# dialog_comes_and_goes BUTTON TITLE: the button opens Notepad's dialog, Esc
-# on the panel closes it again.
-dialog_comes_and_goes() {
-  tap "$1"
-  e2e_expect_window foreground '#32770' "$2"
-  tap Esc
-  e2e_expect_output "Esc closes the dialog $2" 1 notepad_dialog_gone "$2"
-  e2e_expect_window foreground Notepad -
-}
-notepad_dialog_gone() { e2e_probe find '#32770' "$1" >/dev/null; echo $?; }
-dialog_comes_and_goes 検索 検索
-dialog_comes_and_goes 保存 名前を付けて保存
+e2e_dialog_comes_and_goes Notepad "$panel" $origin 検索 検索
+e2e_dialog_comes_and_goes Notepad "$panel" $origin 保存 名前を付けて保存
 
 # Beside the buttons: the top left corner is no button's.
 read -r left top <<<"$origin"

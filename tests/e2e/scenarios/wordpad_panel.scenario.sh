@@ -87,15 +87,5 @@ e2e_expect_output "切り取り cuts the selection" "line " wordpad_text
 tap 貼り付け
 e2e_expect_output "and 貼り付け pastes it back" "line a|line cdcd|line " wordpad_text
 
-# dialog_comes_and_goes BUTTON TITLE: the button opens WordPad's dialog, Esc
-# on the panel closes it again.
-dialog_comes_and_goes() {
-  tap "$1"
-  e2e_expect_window foreground '#32770' "$2"
-  tap Esc
-  e2e_expect_output "Esc closes the dialog $2" 1 wordpad_dialog_gone "$2"
-  e2e_expect_window foreground WORDPADTOP -
-}
-wordpad_dialog_gone() { e2e_probe find '#32770' "$1" >/dev/null; echo $?; }
-dialog_comes_and_goes 検索 検索
-dialog_comes_and_goes 保存 名前を付けて保存
+e2e_dialog_comes_and_goes WORDPADTOP "$panel" $origin 検索 検索
+e2e_dialog_comes_and_goes WORDPADTOP "$panel" $origin 保存 名前を付けて保存
