@@ -6,7 +6,7 @@ packages=(
   cmake make g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   g++-mingw-w64-i686 g++-mingw-w64-i686-posix mingw-w64-tools binutils-mingw-w64-i686
-  wine wine32 xvfb openbox xdotool x11-utils imagemagick x11vnc trayer
+  wine wine32 xvfb openbox xdotool x11-utils imagemagick x11vnc trayer zip
   fonts-ipafont-gothic fonts-ipafont-mincho locales
 )
 

@@ -18,6 +18,22 @@ say() { echo "run: $*"; }
 
 say "checking the Debian packages"
 scripts/install-deps.sh || exit 1
+
+mkdir -p "$build"
+source scripts/wine-session.sh "$build" run
+# Where this run is, for a second one to tell; written once it holds the lock.
+whereabouts=$qb_build_dir/run-session.where
+# Before the build, which would change the program folder under the run.
+if ! qb_session_lock; then
+  say "another run of $build is going on; it is:"
+  sed 's/^/run:     /' "$whereabouts" 2>/dev/null
+  say "end it with Ctrl-C where it runs, or with kill -INT and its process id"
+  exit 1
+fi
+trap qb_session_stop EXIT
+trap 'exit 130' HUP INT TERM
+echo "process $$ (scripts/run.sh in $repo)" >"$whereabouts"
+
 say "building the program folder $dist"
 scripts/build.sh --progress win32 dist || exit 1
 program=${QB_PROGRAM_DIR:-$dist}
@@ -27,14 +43,10 @@ if [ "$program" != "$dist" ]; then
 fi
 program=$(cd "$program" && pwd)
 
-source scripts/wine-session.sh "$build" run
 log=$qb_build_dir/run-session.log
 : >"$log"
-qb_session_lock || { say "another run of $build is going on"; exit 1; }
-trap qb_session_stop EXIT
-trap 'exit 130' HUP INT TERM
 
-say "preparing the Wine prefix $WINEPREFIX (the first time only, some 10 to 30 s)"
+qb_prefix_ready || say "preparing the Wine prefix $WINEPREFIX (the first time only, some 10 to 30 s)"
 (unset DISPLAY; qb_prepare_prefix tray) || exit 1
 
 start_private_desktop() {
@@ -52,10 +64,13 @@ start_private_desktop() {
 }
 
 if qb_desktop_reachable; then
-  say "using your desktop $DISPLAY; the tray icon goes into its notification area"
+  say "using your desktop $DISPLAY"
+  on_desktop=true
+  echo "display $DISPLAY (your desktop)" >>"$whereabouts"
 else
   [ -z "${DISPLAY:-}" ] || say "the display $DISPLAY does not answer"
   start_private_desktop || { say "the private display did not start (see $log)"; exit 1; }
+  echo "display $DISPLAY (vncviewer localhost:$qb_session_vnc_port)" >>"$whereabouts"
 fi
 qb_start_wine_server "$log" || exit 1
 
@@ -75,6 +90,18 @@ say "quillboard.exe started in $program"
 tray_icon_shown() { xdotool search --onlyvisible --classname '^explorer\.exe$' >/dev/null 2>&1; }
 tool_settled() { tray_icon_shown || qb_child_ended "$tool"; }
 qb_poll 10000 tool_settled || say "no tray icon showed within 10 s"
+# A desktop without a notification area gets Wine's own tray window, which
+# other windows cover.
+wine_tray_title="Wine System Tray"
+if ! ${on_desktop:-false}; then
+  :
+elif xdotool search --onlyvisible --name "^$wine_tray_title\$" >/dev/null 2>&1; then
+  say "your desktop has no notification area: the tray icon is in Wine's window \"$wine_tray_title\" instead,"
+  say "  which other windows may cover; bring it to the front from your window list, or with:"
+  say "    xdotool search --name '^$wine_tray_title\$' windowactivate"
+else
+  say "the tray icon is in your desktop's notification area"
+fi
 qb_session_spawn run_in_program_folder 'C:\windows\system32\notepad.exe'
 notepad=$qb_spawned_pid
 say "Wine's Notepad started: its panel shows while Notepad is in front"

@@ -31,10 +31,12 @@ qb_write_font_replacements() {
   wine regedit /s "$reg" >/dev/null 2>&1
 }
 
+qb_prefix_ready() { [ -f "$WINEPREFIX/.qb-ready" ]; }
+
 # qb_prepare_prefix [tray]: makes the prefix once.
 qb_prepare_prefix() {
   qb_prepare_locale || { echo "cannot make the ja_JP.UTF-8 locale" >&2; return 1; }
-  if [ ! -f "$WINEPREFIX/.qb-ready" ]; then
+  if ! qb_prefix_ready; then
     rm -rf "$WINEPREFIX"
     wineboot -i >/dev/null 2>&1 || true
     qb_write_font_replacements "${1:-}"

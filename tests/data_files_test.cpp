@@ -1,10 +1,15 @@
 #include "engine/core/key_code_table.h"
 #include "engine/core/panel.h"
+#include "resident/core/tool_settings.h"
 
 #include "tests/fake_platform.h"
 #include "tests/test_files.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -51,19 +56,42 @@ TEST_F(ShippedKeyCodes, KeysUsersNeedAreOffered)
     EXPECT_EQ(Table.KeyCodeOf("0x100"), 256);
 }
 
+// Every panel file of the shipped panel folder, by name.
+std::set<std::string> ShippedPanelNames()
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(DataPath("panel"))) {
+        if (entry.path().extension() == ".pnl") names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
 TEST(ShippedPanels, LoadAndSaveBackByteIdentical)
 {
     FakePlatform os;
-    for (const char* name : {"notepad.pnl", "general.pnl"}) {
+    std::set<std::string> names = ShippedPanelNames();
+    ASSERT_GT(names.size(), 2u);
+    for (const std::string& name : names) {
         Panel panel(os);
-        std::string path = DataPath(std::string("panel/") + name);
+        std::string path = DataPath("panel/" + name);
         ASSERT_EQ(panel.LoadPanel(path.c_str()), 0) << name;
         EXPECT_TRUE(panel.LastLoadReport().IsWhole()) << name;
         EXPECT_FALSE(panel.Buttons.empty()) << name;
-        std::string saved = std::string("saved-") + name;
+        std::string saved = "saved-" + name;
         ASSERT_EQ(panel.SavePanel(saved.c_str()), 0);
         EXPECT_EQ(ReadTestFile(saved), ReadTestFile(path)) << name;
     }
+}
+
+// A row whose panel is not shipped shows nothing and beeps; a shipped panel
+// without a row is never shown.
+TEST(ShippedPanels, EachIsTheShippedTablesAndEachOfItsRowsHasOne)
+{
+    ToolSettings settings;
+    ASSERT_EQ(settings.ReadConfFile(DataPath("qbdconf.ini").c_str()), 0);
+    std::set<std::string> used;
+    for (const PanelEntry& entry : settings.Entries) used.insert(entry.PanelFile);
+    EXPECT_EQ(used, ShippedPanelNames());
 }
 
 } // namespace

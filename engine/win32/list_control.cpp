@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 // Column widths are pixels at 96 dots per inch; a larger screen font gets
 // columns as much wider.
 static int ScreenDpi(HWND window)
@@ -25,6 +27,7 @@ void SetUpListView(HWND list, const ListColumnSpec* columns, int count)
         column.iSubItem = i;
         SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
     }
+    FitListColumns(list);
 }
 
 int AddListRow(HWND list, const RowTexts& texts, uintptr_t value)
@@ -54,10 +57,40 @@ uintptr_t ListRowValue(HWND list, int row)
     return static_cast<uintptr_t>(item.lParam);
 }
 
+// Wine sizes a column to its title narrower than its header needs to draw
+// the title whole: the header keeps three edges' margin on either side.
+static int TitleWidth(HWND list, int column)
+{
+    char title[64] = {};
+    LVCOLUMNA spec = {};
+    spec.mask = LVCF_TEXT;
+    spec.pszText = title;
+    spec.cchTextMax = sizeof title;
+    if (!SendMessageA(list, LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&spec))) return 0;
+    int text = static_cast<int>(SendMessageA(list, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(title)));
+    return text + 6 * GetSystemMetrics(SM_CXEDGE);
+}
+
+void FitListColumns(HWND list)
+{
+    int count = Header_GetItemCount(ListView_GetHeader(list));
+    for (int column = 0; column < count; ++column) {
+        // The one measures the texts, the other lets the last column fill
+        // the list; the widest of them and the title clips nothing.
+        ListView_SetColumnWidth(list, column, LVSCW_AUTOSIZE);
+        int texts = ListView_GetColumnWidth(list, column);
+        ListView_SetColumnWidth(list, column, LVSCW_AUTOSIZE_USEHEADER);
+        int filled = ListView_GetColumnWidth(list, column);
+        int wanted = std::max(texts, TitleWidth(list, column));
+        if (wanted > filled) ListView_SetColumnWidth(list, column, wanted);
+    }
+}
+
 void Win32ListControl::SetRows(const std::vector<RowTexts>& rows)
 {
     ListView_DeleteAllItems(List);
     for (size_t row = 0; row < rows.size(); ++row) AddListRow(List, rows[row], row);
+    FitListColumns(List);
 }
 
 int Win32ListControl::FirstSelected() { return ListView_GetNextItem(List, -1, LVNI_SELECTED); }

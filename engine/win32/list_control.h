@@ -15,6 +15,8 @@ void SetUpListView(HWND list, const ListColumnSpec* columns, int count);
 // Appends a row with a value of its own; returns its index, or -1.
 int AddListRow(HWND list, const RowTexts& texts, uintptr_t value);
 uintptr_t ListRowValue(HWND list, int row);
+// Every column as wide as its widest text or its title.
+void FitListColumns(HWND list);
 
 // A report-view list through the window system.
 class Win32ListControl : public ListControl {

@@ -25,6 +25,7 @@ void FillRows(HWND dialog, PickerState& state)
     HWND list = GetDlgItem(dialog, IDC_PICKER_LIST);
     ListView_DeleteAllItems(list);
     for (const PickerRow& row : state.Picker.Rows(state.Menus)) AddListRow(list, {row.Name, row.Info}, row.Value);
+    FitListColumns(list);
 }
 
 INT_PTR OnInitDialog(HWND dialog, PickerState& state)

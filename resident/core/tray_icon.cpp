@@ -2,7 +2,7 @@
 
 #include "engine/core/window_messages.h"
 
-const char TrayTip[] = "QBD 0.15";
+const char TrayTip[] = "QBD " QB_VERSION;
 
 int32_t TrayIconIndexFor(bool shift, bool ctrl, bool alt, int32_t activeSetting)
 {

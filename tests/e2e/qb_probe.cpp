@@ -5,6 +5,7 @@
 // is not found or the wait times out, 2 on a usage error.
 #include <windows.h>
 #include <commctrl.h>
+#include <richedit.h>
 #include <shellapi.h>
 #include <tlhelp32.h>
 
@@ -22,7 +23,8 @@ constexpr char Usage[] =
     "  info CLASS TITLE                  handle, class, title, rect, client, style, exstyle,\n"
     "                                    topmost, visible, pid, xwindow (rectangles in screen\n"
     "                                    pixels; xwindow is Wine's X window of it, or 0)\n"
-    "  wait exists|visible|foreground CLASS TITLE MS\n"
+    "  wait exists|visible|foreground|idle CLASS TITLE MS\n"
+    "                                    (idle: its process waits for input)\n"
     "  foreground                        handle, class and title of the foreground window\n"
     "  text CLASS TITLE                  the text of the window's edit control, one line per\n"
     "                                    line, then its selection (start, end)\n"
@@ -44,8 +46,15 @@ constexpr char Usage[] =
     "                                    owner, the control's whole text\n"
     "  rows CLASS TITLE ID               a list view's rows: \"row INDEX SELECTED LEFT TOP RIGHT\n"
     "                                    BOTTOM TEXT|TEXT...\" (rectangles in screen pixels)\n"
+    "  columns CLASS TITLE ID            a list view's \"column INDEX WIDTH\", \"title INDEX TEXTWIDTH\"\n"
+    "                                    and \"cell ROW COLUMN TEXTWIDTH\" (pixels, as the list\n"
+    "                                    measures the texts)\n"
     "  menuresource FILE                 every command of every menu resource of the program\n"
     "                                    file: \"command ID TEXT\"\n"
+    "  version FILE                      the file's version resource: \"fixed A.B.C.D\", product,\n"
+    "                                    version, fileversion, description\n"
+    "  format CLASS TITLE                the look of the selection in the window's rich edit\n"
+    "                                    control: bold, italic, underline 0|1, align left|center|right\n"
     "  selection CLASS TITLE             \"selection START END\" of the window's edit control\n"
     "  combo CLASS TITLE ID [TOP]        a combo box's entries \"entry TEXT\" in order, \"dropped 0|1\"\n"
     "                                    and its drop-down list \"list LEFT TOP RIGHT BOTTOM\n"
@@ -151,16 +160,40 @@ int RunInfo(char** args, int)
     return ExitOk;
 }
 
+bool IsForeground(HWND window) { return window != nullptr && GetForegroundWindow() == window; }
+
+HWND EditOf(HWND window)
+{
+    for (const char* name : {"Edit", "RichEdit50W", "RichEdit20W", "RichEdit20A"}) {
+        HWND edit = FindWindowExA(window, nullptr, name, nullptr);
+        if (edit != nullptr) return edit;
+    }
+    return nullptr;
+}
+
+// Done with its start: its process waits for input, so typed keys reach the
+// text and nothing it still has to do overwrites them.
+bool IsIdle(HWND window)
+{
+    DWORD processId = 0;
+    if (window == nullptr || GetWindowThreadProcessId(window, &processId) == 0) return false;
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, processId);
+    if (process == nullptr) return false;
+    bool idle = WaitForInputIdle(process, 0) == 0;
+    CloseHandle(process);
+    return idle;
+}
+
 bool Exists(HWND window) { return window != nullptr; }
 bool IsVisible(HWND window) { return window != nullptr && IsWindowVisible(window); }
-bool IsForeground(HWND window) { return window != nullptr && GetForegroundWindow() == window; }
 
 struct WaitState {
     const char* Name;
     bool (*Holds)(HWND window);
 };
 
-const WaitState WaitStates[] = {{"exists", Exists}, {"visible", IsVisible}, {"foreground", IsForeground}};
+const WaitState WaitStates[] = {
+    {"exists", Exists}, {"visible", IsVisible}, {"foreground", IsForeground}, {"idle", IsIdle}};
 
 const WaitState* FindWaitState(const char* name)
 {
@@ -207,11 +240,12 @@ void PrintSelection(HWND edit)
                 static_cast<unsigned long>(HIWORD(selection)));
 }
 
-// The edit control of a window such as Notepad's.
+// The edit control of a window such as Notepad's, or the rich edit control
+// of one such as WordPad's.
 HWND FindEditOf(char** args)
 {
     HWND window = FindTarget(args[0], args[1]);
-    return window != nullptr ? FindWindowExA(window, nullptr, "Edit", nullptr) : nullptr;
+    return window != nullptr ? EditOf(window) : nullptr;
 }
 
 // What the user sees in an editor window such as Notepad: its edit control's
@@ -523,15 +557,26 @@ RECT ListRowRect(HWND list, const RemoteBuffer& remote, int row)
     return rect;
 }
 
-int RunRows(char** args, int)
+int ListColumnCount(HWND list)
+{
+    HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
+    return header != nullptr ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 1;
+}
+
+using ListReader = int (*)(HWND list, const RemoteBuffer& remote, int columns, int rows);
+
+// A dialog's list view read with memory of the list's process.
+int ReadList(char** args, ListReader read)
 {
     HWND list = FindItem(args);
     if (list == nullptr) return ExitNotFound;
     RemoteBuffer remote(list, sizeof(LVITEMA) + RemoteTextBytes);
     if (!remote.Usable()) return ExitNotFound;
-    HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
-    int columns = header != nullptr ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 1;
-    int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    return read(list, remote, ListColumnCount(list), static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)));
+}
+
+int PrintRows(HWND list, const RemoteBuffer& remote, int columns, int rows)
+{
     std::printf("rows %d\n", rows);
     for (int row = 0; row < rows; ++row) {
         std::string texts;
@@ -550,6 +595,49 @@ int RunRows(char** args, int)
     }
     return ExitOk;
 }
+
+int RunRows(char** args, int) { return ReadList(args, PrintRows); }
+
+// The width a text needs in the list, measured by the list itself.
+int ListTextWidth(HWND list, const RemoteBuffer& remote, const char* text)
+{
+    if (!remote.Write(0, text, std::strlen(text) + 1)) return -1;
+    return static_cast<int>(SendMessageA(list, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(remote.At(0))));
+}
+
+void ListColumnTitle(HWND list, const RemoteBuffer& remote, int column, char* title)
+{
+    LVCOLUMNA spec = {};
+    spec.mask = LVCF_TEXT;
+    spec.pszText = remote.At(sizeof spec);
+    spec.cchTextMax = static_cast<int>(RemoteTextBytes);
+    title[0] = '\0';
+    if (!remote.Write(0, &spec, sizeof spec) ||
+        !SendMessageA(list, LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(remote.At(0)))) {
+        return;
+    }
+    remote.Read(sizeof spec, title, RemoteTextBytes);
+    title[RemoteTextBytes - 1] = '\0';
+}
+
+int PrintColumns(HWND list, const RemoteBuffer& remote, int columns, int rows)
+{
+    char text[RemoteTextBytes];
+    for (int column = 0; column < columns; ++column) {
+        std::printf("column %d %d\n", column, static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, column, 0)));
+        ListColumnTitle(list, remote, column, text);
+        std::printf("title %d %d\n", column, ListTextWidth(list, remote, text));
+    }
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            ListCellText(list, remote, row, column, text);
+            std::printf("cell %d %d %d\n", row, column, ListTextWidth(list, remote, text));
+        }
+    }
+    return ExitOk;
+}
+
+int RunColumns(char** args, int) { return ReadList(args, PrintColumns); }
 
 BOOL CALLBACK MatchDroppedList(HWND window, LPARAM found)
 {
@@ -643,6 +731,69 @@ int RunMenuResource(char** args, int)
     return ExitOk;
 }
 
+// A string of a file's version resource, in its first language.
+void PrintVersionString(const std::vector<char>& info, const char* label, const char* name)
+{
+    struct Translation {
+        WORD Language;
+        WORD CodePage;
+    }* translation = nullptr;
+    UINT size = 0;
+    if (!VerQueryValueA(info.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &size) ||
+        size < sizeof *translation) {
+        return;
+    }
+    char path[96];
+    std::snprintf(path, sizeof path, "\\StringFileInfo\\%04x%04x\\%s", translation->Language, translation->CodePage,
+                  name);
+    char* value = nullptr;
+    if (VerQueryValueA(info.data(), path, reinterpret_cast<void**>(&value), &size)) PrintText(label, value);
+}
+
+int RunVersion(char** args, int)
+{
+    DWORD handle = 0;
+    DWORD size = GetFileVersionInfoSizeA(args[0], &handle);
+    std::vector<char> info(size);
+    if (size == 0 || !GetFileVersionInfoA(args[0], 0, size, info.data())) return ExitNotFound;
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT fixedSize = 0;
+    if (VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &fixedSize) && fixedSize >= sizeof *fixed) {
+        std::printf("fixed %u.%u.%u.%u\n", HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS),
+                    HIWORD(fixed->dwFileVersionLS), LOWORD(fixed->dwFileVersionLS));
+    }
+    PrintVersionString(info, "product", "ProductName");
+    PrintVersionString(info, "version", "ProductVersion");
+    PrintVersionString(info, "fileversion", "FileVersion");
+    PrintVersionString(info, "description", "FileDescription");
+    return ExitOk;
+}
+
+// The look of a rich edit control's selection, through memory of its process.
+int RunFormat(char** args, int)
+{
+    HWND edit = FindEditOf(args);
+    if (edit == nullptr) return ExitNotFound;
+    RemoteBuffer remote(edit, sizeof(CHARFORMAT2A) + sizeof(PARAFORMAT2));
+    if (!remote.Usable()) return ExitNotFound;
+    CHARFORMAT2A character = {};
+    character.cbSize = sizeof character;
+    PARAFORMAT2 paragraph = {};
+    paragraph.cbSize = sizeof paragraph;
+    if (!remote.Write(0, &character, sizeof character) || !remote.Write(sizeof character, &paragraph, sizeof paragraph)) {
+        return ExitNotFound;
+    }
+    SendMessageA(edit, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(remote.At(0)));
+    SendMessageA(edit, EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(remote.At(sizeof character)));
+    remote.Read(0, &character, sizeof character);
+    remote.Read(sizeof character, &paragraph, sizeof paragraph);
+    std::printf("bold %d\nitalic %d\nunderline %d\n", (character.dwEffects & CFE_BOLD) != 0,
+                (character.dwEffects & CFE_ITALIC) != 0, (character.dwEffects & CFE_UNDERLINE) != 0);
+    const char* align = paragraph.wAlignment == PFA_CENTER ? "center" : paragraph.wAlignment == PFA_RIGHT ? "right" : "left";
+    std::printf("align %s\n", align);
+    return ExitOk;
+}
+
 int RunSelection(char** args, int)
 {
     HWND edit = FindEditOf(args);
@@ -703,11 +854,14 @@ const Command Commands[] = {
     {"item", 3, 3, RunItem},
     {"textwindow", 1, 1, RunTextWindow},
     {"rows", 3, 3, RunRows},
+    {"columns", 3, 3, RunColumns},
     {"combo", 3, 4, RunCombo},
     {"menuresource", 1, 1, RunMenuResource},
     {"selection", 2, 2, RunSelection},
     {"modules", 2, 2, RunModules},
     {"keystate", 1, 1, RunKeyState},
+    {"format", 2, 2, RunFormat},
+    {"version", 1, 1, RunVersion},
 };
 
 } // namespace

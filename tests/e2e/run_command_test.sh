@@ -26,6 +26,7 @@ failures=0
 ok() { echo "ok $1"; }
 fail() { failures=$((failures + 1)); echo "FAIL $1"; shift; [ $# -eq 0 ] || printf '    %s\n' "$@"; }
 check() { local name=$1; shift; if "$@"; then ok "$name"; else fail "$name"; fi; }
+lacks() { ! grep -q "$@"; }
 
 probe() {
   local answer status
@@ -61,6 +62,8 @@ run_processes() {
 run_ready() { grep -q '^run: Ctrl-C here' "$work/run.out"; }
 run_ready_or_ended() { run_ready || qb_child_ended "$run"; }
 
+prefix_was_ready=false
+qb_prefix_ready && prefix_was_ready=true
 # In a process group of its own, since background programs of a script
 # ignore SIGINT otherwise.
 set -m
@@ -77,6 +80,19 @@ export DISPLAY
 DISPLAY=$(sed -n 's/^run: started a private display \(:[0-9]*\) .*/\1/p' "$work/run.out")
 check "it tells its private display and how to look at it" \
   grep -q '^run:     vncviewer localhost:[0-9]* *password: [A-Za-z0-9]\{8\}$' "$work/run.out"
+if $prefix_was_ready; then
+  check "a prefix made before is not announced as being prepared" lacks '^run: preparing the Wine prefix' "$work/run.out"
+else
+  check "the new prefix is announced as being prepared" grep -q '^run: preparing the Wine prefix' "$work/run.out"
+fi
+
+# A second run in the same checkout: refused before it builds, with where the
+# first one is.
+env -u DISPLAY QB_PROGRAM_DIR="$program" bash "$repo/scripts/run.sh" >"$work/second-run.out" 2>&1
+check "a second run is refused with exit code 1" [ $? -eq 1 ]
+check "before it builds" lacks '^run: building' "$work/second-run.out"
+check "and it says the first run's process" grep -qx "run:     process $run (scripts/run.sh in $repo)" "$work/second-run.out"
+check "and display" grep -qx "run:     display $DISPLAY (vncviewer localhost:[0-9]*)" "$work/second-run.out"
 
 # panel_place: "LEFT,TOP WIDTHxHEIGHT" of the panel window.
 panel_place() {

@@ -56,6 +56,7 @@ open_config() {
 open_config "first opening"
 e2e_expect_output "the panel hides while the dialog is open" 0 e2e_window_field visible QBDPanel qbd
 e2e_check_equal "the table is listed" "notepad.exe|notepad.pnl|両/300,200 |general.pnl|両/未定" "$(config_rows)"
+e2e_expect_unclipped "its columns fit their texts" "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_LIST)"
 e2e_check_equal "no row selected: only 追加 applies" 00000 "$(config_enabled "${rowButtons[@]}")"
 e2e_shot config_main_dialog
 

@@ -18,6 +18,9 @@ buttonRows=(
 e2e_expect_rows "the button list shows caption, place and kind of each button" "$dialog" "$title" "$(e2e_id editor IDC_BUTTON_LIST)" "${buttonRows[@]}"
 e2e_expect_rows "the key translation list shows both keys, the modifiers and the toggle" "$dialog" "$title" "$(e2e_id editor IDC_KEY_LIST)" \
   "Q(0x51)|Z(0x5a)+ctrl" "W(0x57)|X(0x58)トグル" "タブレットボタン1(0x100)|Enter(0x0d)"
+for list in IDC_BUTTON_LIST IDC_KEY_LIST; do
+  e2e_expect_unclipped "the columns of $list fit their texts" "$dialog" "$title" "$(e2e_id editor $list)"
+done
 enabled() { local name; for name in "$@"; do printf '%s' "$(e2e_item_field enabled "$dialog" "$title" "$(e2e_id editor "$name")")"; done; }
 e2e_check_equal "with no row selected delete, up, down and key delete are off" 0000 "$(enabled IDC_BUTTON_DELETE IDC_BUTTON_UP IDC_BUTTON_DOWN IDC_KEY_DELETE)"
 

@@ -51,6 +51,7 @@ e2e_check_equal "its name is in the input box" Esc "$(field text IDC_KT_INPUT)"
 e2e_click_item "$dialog" "$keyDialog" "$(e2e_id editor IDCANCEL)"
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dialog" "$keyDialog" || e2e_fail "cancel closes the dialog"
 e2e_expect_rows "cancel puts the entry back" "$dialog" "$title" "$(e2e_id editor IDC_KEY_LIST)" "タブレットボタン1(0x100)|A(0x41)トグル"
+e2e_expect_unclipped "the key list's columns fit their texts" "$dialog" "$title" "$(e2e_id editor IDC_KEY_LIST)"
 
 e2e_click_row "$dialog" "$title" "$(e2e_id editor IDC_KEY_LIST)" 0
 e2e_expect_item "a selected entry can be deleted" enabled "$dialog" "$title" "$(e2e_id editor IDC_KEY_DELETE)" 1

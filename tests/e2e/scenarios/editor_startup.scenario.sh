@@ -46,6 +46,9 @@ title=$(e2e_editor_title fresh.pnl)
 e2e_check_equal "a new panel has the default size" "64 64" \
   "$(e2e_item_field text "$dialog" "$title" "$(e2e_id editor IDC_WIDTH)") $(e2e_item_field text "$dialog" "$title" "$(e2e_id editor IDC_HEIGHT)")"
 e2e_shot editor_new_panel
+for list in IDC_BUTTON_LIST IDC_KEY_LIST; do
+  e2e_expect_unclipped "the titles of the empty $list fit their columns" "$dialog" "$title" "$(e2e_id editor $list)"
+done
 e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_SAVE)"
 qb_poll "$e2e_timeout_ms" test -s "$QB_E2E_WORK/fresh.pnl" || e2e_fail "\"save\" writes the new panel under its name"
 e2e_check_equal "\"save\" of the new panel asks nothing" "" "$(e2e_probe find "$dialog" "パネルの保存")"

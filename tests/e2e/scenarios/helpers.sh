@@ -851,3 +851,32 @@ e2e_choose_entry() {
 }
 
 e2e_combo_dropped() { e2e_probe combo "$@" | grep -qx "dropped 1"; }
+
+# The room a list view needs beside a cell's text, and its header beside a
+# column's title (three edges on either side), to draw them whole under Wine.
+e2e_list_text_padding=12
+
+# e2e_clipped_cells CLASS TITLE ID: "title COLUMN" or "ROW COLUMN" of each
+# column title and cell of the list view whose text does not fit its column.
+e2e_clipped_cells() {
+  e2e_probe columns "$@" | awk -v pad="$e2e_list_text_padding" '
+    $1 == "column" { width[$2] = $3 }
+    $1 == "title" && $3 + pad > width[$2] { print "title", $2 }
+    $1 == "cell" && $4 + pad > width[$3] { print $2, $3 }'
+}
+
+# e2e_expect_unclipped CHECK CLASS TITLE ID: every column's title and cells fit it.
+e2e_expect_unclipped() { e2e_expect_output "$1" "" e2e_clipped_cells "$2" "$3" "$4"; }
+
+# e2e_dialog_comes_and_goes APP_CLASS PANEL LEFT TOP BUTTON TITLE: the
+# panel's button opens the application's dialog TITLE, Esc on the panel
+# closes it again and the application is in front again.
+e2e_dialog_comes_and_goes() {
+  local app=$1 panel=$2 left=$3 top=$4
+  e2e_tap_button "$panel" "$5" "$left" "$top"
+  e2e_expect_window foreground "$e2e_dialog_class" "$6"
+  e2e_tap_button "$panel" Esc "$left" "$top"
+  e2e_expect_output "Esc closes the dialog $6" 1 e2e_dialog_gone "$6"
+  e2e_expect_window foreground "$app" -
+}
+e2e_dialog_gone() { e2e_probe find "$e2e_dialog_class" "$1" >/dev/null; echo $?; }

@@ -6,8 +6,8 @@
 # and 2 into Enter and Ctrl+Z. A second row for Notepad brings the general
 # panel over it with a right click. What Notepad does not show (the IME keys,
 # a lone Alt) is read from the target window's key log, with the general
-# panel in force as the fallback. Each panel's screenshot goes beside the
-# scenario's.
+# panel in force as the fallback, which also serves the editor. Each panel's
+# screenshot goes beside the scenario's.
 
 shots=$(dirname "$QB_E2E_SHOT")
 e2e_tool_folder
@@ -84,18 +84,8 @@ notepad_has "BS deletes the selection" ''
 tap 元に戻す
 notepad_has "元に戻す brings it back" 'ab|aab|a' -
 
-# dialog_comes_and_goes BUTTON TITLE: the button opens Notepad's dialog, Esc
-# on the panel closes it again.
-dialog_comes_and_goes() {
-  tap "$1"
-  e2e_expect_window foreground '#32770' "$2"
-  tap Esc
-  e2e_expect_output "Esc closes the dialog $2" 1 notepad_dialog_gone "$2"
-  e2e_expect_window foreground Notepad -
-}
-notepad_dialog_gone() { e2e_probe find '#32770' "$1" >/dev/null; echo $?; }
-dialog_comes_and_goes 検索 検索
-dialog_comes_and_goes 保存 名前を付けて保存
+e2e_dialog_comes_and_goes Notepad "$panel" $origin 検索 検索
+e2e_dialog_comes_and_goes Notepad "$panel" $origin 保存 名前を付けて保存
 
 # Beside the buttons: the top left corner is no button's.
 read -r left top <<<"$origin"
@@ -161,3 +151,16 @@ e2e_expect_output "a latched Alt, Esc, 半角/全角 (Kanji), 無変換 and 変�
   "$(printf '%s\n' "WM_SYSKEYDOWN vk=0x12" "WM_SYSKEYUP vk=0x12" "WM_KEYDOWN vk=0x1b" "WM_KEYUP vk=0x1b" \
     "WM_KEYDOWN vk=0x19" "WM_KEYUP vk=0x19" "WM_KEYDOWN vk=0x1d" "WM_KEYUP vk=0x1d" \
     "WM_KEYDOWN vk=0x1c" "WM_KEYUP vk=0x1c" | sed 's/$/ extra=0x51424b59/')" key_events
+
+# The editor is any other application: the general panel serves it. Its
+# hidden preview window has the panel's class and title, so the panel is
+# told by what the screen shows: the general panel's background where the
+# wider Notepad panel ends beside the desktop.
+e2e_activate Notepad -
+use_panel notepad.pnl
+read -r left top <<<"$origin"
+panelFace="240 240 248"
+e2e_launch_editor "$(e2e_editor_title)"
+e2e_activate "$e2e_dialog_class" "$(e2e_editor_title)"
+e2e_expect_pixels "the general panel shows over the editor" 8 "$((left + 1)) $((top + 1)) $panelFace" \
+  "$((left + 540)) $((top + 1)) 0 0 0"
