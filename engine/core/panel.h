@@ -54,6 +54,8 @@ struct LogFontA {
 };
 
 extern const char DefaultFaceName[];
+// Drawn across the panel while the application in front takes no input from it.
+extern const char RefusedInputNotice[];
 
 struct PanelButton {
     int32_t X = 0, Y = 0;
@@ -107,6 +109,9 @@ public:
     void PenUp();
     void UpdateHover(int32_t x, int32_t y);
     void SetButtonState(int index, int32_t state);
+    // The application in front runs above the tool, which cannot type there:
+    // a tap starts nothing, and the panel says so.
+    void SetTargetRefusesInput(bool refuses);
 
     // The panel window.
     int RegisterPanelClass(void* instance, void* windowProcedure);
@@ -140,6 +145,7 @@ public:
     // Window and interaction.
     WindowHandle Window = nullptr;
     int32_t InputEnabled = 0;
+    bool TargetRefusesInput = false;
     int32_t PressedIndex = -1;
     int32_t Visible = 1;
     ImageHandle TextureImage = nullptr;

@@ -26,9 +26,12 @@ void TrayIcon::RemoveTrayIcon(WindowHandle window) { Area.DeleteTrayIcon(window,
 
 void TrayIcon::RefreshTrayIcon(WindowHandle window)
 {
-    // Either side counts: the generic codes report both.
-    int32_t index = TrayIconIndexFor(IsDown(Os.GetKeyState(VkShift)), IsDown(Os.GetKeyState(VkControl)),
-                                     IsDown(Os.GetKeyState(VkMenu)), Settings.ActiveSetting);
+    // Either side counts: the generic codes report both. One read of the
+    // keyboard, as the attached application's thread sees it.
+    KeyboardState keys;
+    Os.GetKeyboardState(&keys);
+    int32_t index = TrayIconIndexFor(keys.IsDown(VkShift), keys.IsDown(VkControl), keys.IsDown(VkMenu),
+                                     Settings.ActiveSetting);
     if (index == TrayIconIndex) return;
     Area.ChangeTrayIcon(window, TrayIconId, index);
     TrayIconIndex = index;

@@ -291,3 +291,29 @@ TEST_F(PanelRenderTest, ButtonReachingTheEndOfTheCoordinateRangeIsDrawn)
 }
 
 } // namespace
+
+namespace {
+
+bool Light(uint32_t rgb) { return ((rgb >> 16) & 0xFF) >= 0xB0 && ((rgb >> 8) & 0xFF) >= 0xB0 && (rgb & 0xFF) >= 0xB0; }
+bool Dark(uint32_t rgb) { return ((rgb >> 16) & 0xFF) < 0x80 && ((rgb >> 8) & 0xFF) < 0x80 && (rgb & 0xFF) < 0x80; }
+
+// While the application in front refuses the tool's input, every button is
+// washed out and the notice is written across the panel.
+TEST_F(PanelRenderTest, RefusedInputWashesTheButtonsAndWritesTheNotice)
+{
+    Add(BtnPush, 0, 0, Side, Side);
+    auto darkPixels = [this] {
+        int count = 0;
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x) count += Dark(At(x, y));
+        }
+        return count;
+    };
+    ThePanel.TargetRefusesInput = true;
+    Paint();
+    EXPECT_TRUE(Light(At(5, 5))) << std::hex << At(5, 5);
+    EXPECT_TRUE(Light(At(0, 60))) << "the frame washed too";
+    EXPECT_GT(darkPixels(), 50);
+}
+
+} // namespace

@@ -210,6 +210,17 @@ TEST_F(MainWindowTest, TrayIconShowsHeldModifiersAndTheSettingEachTimerStep)
     Timer();
     EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"ChangeTrayIcon 0 0", "ChangeTrayIcon 0 2"}));
     EXPECT_EQ(TrayIconIndexFor(false, false, true, 1), 12);
+    // One read of the keyboard a step, as the attached thread sees it.
+    Os.ThreadKeysLag = true;
+    Os.SetPhysicalKey(VkLControl, false);
+    Os.SetPhysicalKey(VkLMenu, true);
+    int reads = Os.KeyStateReads;
+    Timer();
+    EXPECT_EQ(Os.KeyStateReads, reads + 1);
+    EXPECT_EQ(Tray.TrayIconIndex, 0);
+    Os.SyncThreadKeys();
+    Timer();
+    EXPECT_EQ(Tray.TrayIconIndex, 4);
 }
 
 TEST_F(MainWindowTest, PressOnAButtonSendsItsKeysPlaysTheSoundAndArmsTheReleaseNotice)
