@@ -42,11 +42,15 @@ TEST(FakeForegroundApplications, WindowsBelongToTheirThreadAndProcess)
     EXPECT_EQ(process, 1000u);
     EXPECT_EQ(apps.GetWindowThreadProcessId(Window(30), &process), 0u);  // gone
     EXPECT_EQ(process, 0u);
-    std::string name = "before";
-    EXPECT_TRUE(apps.GetExeName(Window(10), &name));
-    EXPECT_EQ(name, "notepad.exe");
-    EXPECT_FALSE(apps.GetExeName(Window(20), &name));
-    EXPECT_EQ(name, "notepad.exe");
+    ApplicationFacts facts;
+    EXPECT_TRUE(apps.DescribeApplication(Window(10), &facts));
+    EXPECT_EQ(facts.ExeName, "notepad.exe");
+    EXPECT_FALSE(facts.Elevated);
+    EXPECT_FALSE(apps.DescribeApplication(Window(20), &facts));
+    EXPECT_EQ(facts.ExeName, "notepad.exe");
+    apps.Elevated = {1000};
+    EXPECT_TRUE(apps.DescribeApplication(Window(10), &facts));
+    EXPECT_TRUE(facts.Elevated);
 }
 
 // One read of the whole keyboard tells what a read of each key tells: the

@@ -42,13 +42,20 @@ public:
     std::string CurrentExe;
     bool PanelInForce = false;
     bool ShowFlag = false;
+    // The application in front runs above the tool: nothing the tool sends
+    // reaches it, so the panel refuses taps and the translation lets keys pass.
+    bool ForegroundElevated = false;
     uint32_t AttachedThread = 0;  // the application's thread the tool's input is attached to
     std::vector<PanelLoadTrouble> LoadTroubles;  // every such load, until the owner clears them
 
 private:
     uint32_t ActiveConfig() const { return Settings.Config[Settings.ActiveSetting & 1]; }
-    bool KeyTransWanted() const { return PanelInForce && (ActiveConfig() & CfgKeyTrans) != 0; }
+    bool KeyTransWanted() const
+    {
+        return PanelInForce && !ForegroundElevated && (ActiveConfig() & CfgKeyTrans) != 0;
+    }
     void FollowApplication(WindowHandle foreground);
+    void FollowElevation(bool elevated);
     int OrientationIndex() const;
     int FindRow(int start, bool named, int32_t orientationCode) const;
     int NoPanelInForce();

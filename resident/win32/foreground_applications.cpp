@@ -1,6 +1,6 @@
 #include "resident/win32/foreground_applications.h"
 
-#include "engine/win32/exe_name.h"
+#include "engine/win32/process_queries.h"
 
 #include <windows.h>
 
@@ -19,9 +19,9 @@ bool Win32ForegroundApplications::AttachThreadInput(uint32_t fromThread, uint32_
 
 uint32_t Win32ForegroundApplications::GetCurrentThreadId() { return ::GetCurrentThreadId(); }
 
-bool Win32ForegroundApplications::GetExeName(WindowHandle window, std::string* name)
+bool Win32ForegroundApplications::DescribeApplication(WindowHandle window, ApplicationFacts* facts)
 {
-    return ::GetExeName(static_cast<HWND>(window), name);
+    return SystemApplicationNames().Describe(window, facts);
 }
 
 void Win32ForegroundApplications::GetScreenSize(int32_t* width, int32_t* height)
