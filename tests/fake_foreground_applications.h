@@ -57,6 +57,12 @@ public:
         *height = ScreenHeight;
     }
     void MessageBeep() override { ++Beeps; }
+    bool ListenForForegroundChanges(WindowHandle window) override
+    {
+        ListeningWindow = window;
+        return EventsRaised;
+    }
+    void StopListening() override { ListeningWindow = nullptr; }
 
     // The threads whose input is attached to the given one's.
     std::set<uint32_t> AttachedTo(uint32_t fromThread) const
@@ -78,4 +84,6 @@ public:
     int32_t ScreenWidth = 1024, ScreenHeight = 768;
     int ExeNameLookups = 0;
     int Beeps = 0;
+    bool EventsRaised = true;
+    WindowHandle ListeningWindow = nullptr;  // where the events go while listened for
 };

@@ -8,7 +8,8 @@
 // What the panel selection asks of the system about the application in front:
 // the thread and process owning a window, the attachment of the tool's input
 // to that thread, the executable's name and whether it takes the tool's input,
-// the screen's shape and the beep for a panel that cannot be read.
+// the screen's shape, the beep for a panel that cannot be read, and the
+// system's events on a change of the foreground.
 class ForegroundApplications {
 public:
     virtual ~ForegroundApplications() = default;
@@ -23,4 +24,9 @@ public:
     // The primary screen in pixels.
     virtual void GetScreenSize(int32_t* width, int32_t* height) = 0;
     virtual void MessageBeep() = 0;
+    // From now on a change of the foreground window or of the keyboard focus
+    // posts MSG_FOREGROUND_CHANGED to the window; false when the system
+    // raises no such events. Not every system raises them every time.
+    virtual bool ListenForForegroundChanges(WindowHandle window) = 0;
+    virtual void StopListening() = 0;
 };

@@ -75,6 +75,9 @@ intptr_t MainWindow::Dispatch(WindowHandle window, unsigned message, uintptr_t w
     case WmTimer:
         if (wParam == ForegroundTimer) OnForegroundTimer(window);
         return 0;
+    case MSG_FOREGROUND_CHANGED:
+        FollowForeground(window);
+        return 0;
     case WmMouseMove:
         Drag.Step(window);
         return DefaultProcessing;
@@ -115,11 +118,13 @@ void MainWindow::OnCreate(WindowHandle window)
     HookInstalled = Hooks.SetHook(window);
     ApplyKeyDevFilter(Settings, Hooks);
     Os.SetTimer(window, ForegroundTimer, ForegroundTimerPeriod);
+    Selection.ListenForChanges(window);
     ClearType.RefreshClearType(true);
 }
 
 void MainWindow::OnDestroy(WindowHandle window)
 {
+    Selection.StopListening();
     Selection.DetachInput();
     if (HookInstalled != 0) {
         Hooks.FreeHook();
@@ -215,9 +220,11 @@ void MainWindow::OnForegroundTimer(WindowHandle window)
     // Shows the held modifiers at every step.
     Tray.RefreshTrayIcon(window);
     TimerStepped = true;
-    // The step has read the foreground window: no other round trip every 200 ms.
-    Working.Note(Selection.TrackForeground(), window);
+    FollowForeground(window);
 }
+
+// The step has read the foreground window: no other round trip for the working window.
+void MainWindow::FollowForeground(WindowHandle window) { Working.Note(Selection.TrackForeground(), window); }
 
 // A click on the tray icon gives the foreground to the shell, and opening the
 // menu gives it to this window; the user's application gets it back.

@@ -55,6 +55,18 @@ void PanelSelection::DetachInput()
     AttachedThread = 0;
 }
 
+void PanelSelection::ListenForChanges(WindowHandle window)
+{
+    Listening = Applications.ListenForForegroundChanges(window);
+}
+
+void PanelSelection::StopListening()
+{
+    if (!Listening) return;
+    Applications.StopListening();
+    Listening = false;
+}
+
 int PanelSelection::OrientationIndex() const
 {
     int32_t width = 0, height = 0;

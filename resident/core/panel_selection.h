@@ -36,6 +36,10 @@ public:
     // The next selection reloads the panel file even when its name is unchanged.
     void ForgetLoadedPanel();
     void DetachInput();
+    // The system's events on a change of the foreground, for a step at once;
+    // the timer's steps go on all the same.
+    void ListenForChanges(WindowHandle window);
+    void StopListening();
 
     int32_t CurrentRow = -1;
     std::string LoadedPanelFile;
@@ -70,4 +74,5 @@ private:
     KeyHookLibrary& Hooks;
     const ConfigDialogWindow& ConfigDialog;
     WindowHandle LastForeground = nullptr;
+    bool Listening = false;
 };

@@ -58,10 +58,10 @@ int ResidentTool::StartAndRun(void* instance, void* windowProcedure)
     WindowHandle window = ThePanel.CreatePanelWindow();
     if (window == nullptr) return ExitNoWindow;
     ThePanel.InputEnabled = 1;
-    // The first foreground timer step selects the first panel.
     Os.ShowWindow(window, false);
     ThePanel.SetVisible(false, true);
     Selection.ApplySetting();
+    Window.FollowForeground(window);
     Program.RunMessageLoop();
     Window.ReleaseAndSaveUnattended();
     return ExitNormal;

@@ -9,4 +9,10 @@ public:
     bool DescribeApplication(WindowHandle window, ApplicationFacts* facts) override;
     void GetScreenSize(int32_t* width, int32_t* height) override;
     void MessageBeep() override;
+    bool ListenForForegroundChanges(WindowHandle window) override;
+    void StopListening() override;
+
+private:
+    void* ForegroundHook = nullptr;
+    void* FocusHook = nullptr;
 };
