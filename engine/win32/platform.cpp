@@ -27,7 +27,14 @@ int16_t Win32Platform::GetKeyState(int virtualKey) { return ::GetKeyState(virtua
 
 int16_t Win32Platform::GetAsyncKeyState(int virtualKey) { return ::GetAsyncKeyState(virtualKey); }
 
-bool Win32Platform::GetKeyboardState(KeyboardState* state) { return ::GetKeyboardState(state->Keys) != 0; }
+// Wine brings a thread's key state up to the system's, for a thread that reads
+// no key messages (the panel's), only when one key is asked for: asked for
+// one first, the whole keyboard reads as each key would.
+bool Win32Platform::GetKeyboardState(KeyboardState* state)
+{
+    ::GetKeyState(VK_SHIFT);
+    return ::GetKeyboardState(state->Keys) != 0;
+}
 
 WindowHandle Win32Platform::GetForegroundWindow() { return ::GetForegroundWindow(); }
 
