@@ -53,6 +53,16 @@ void Panel::UpdateHover(int32_t x, int32_t y)
     bool anyToggle = std::any_of(Buttons.begin(), Buttons.end(),
                                  [](const PanelButton& button) { return ToggleKeyOf(button) != 0; });
     if (anyToggle) Os.GetKeyboardState(&keys);
+    UpdateHover(x, y, keys);
+}
+
+void Panel::StepHover(const KeyboardState& keys)
+{
+    if (IsVisible()) UpdateHover(LastPenX, LastPenY, keys);
+}
+
+void Panel::UpdateHover(int32_t x, int32_t y, const KeyboardState& keys)
+{
     bool found = PressedIndex >= 0;
     for (int i = 0; i < static_cast<int>(Buttons.size()); ++i) {
         const PanelButton& button = Buttons[i];

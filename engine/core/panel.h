@@ -108,6 +108,11 @@ public:
     void PenDown(int32_t x, int32_t y);
     void PenUp();
     void UpdateHover(int32_t x, int32_t y);
+    // The same with the keyboard as the caller has read it.
+    void UpdateHover(int32_t x, int32_t y, const KeyboardState& keys);
+    // The hover timer's step, for a program that steps it from a timer of its
+    // own (OwnHoverTimer off): nothing while the panel is hidden.
+    void StepHover(const KeyboardState& keys);
     void SetButtonState(int index, int32_t state);
     // The application in front runs above the tool, which cannot type there:
     // a tap starts nothing, and the panel says so.
@@ -146,6 +151,8 @@ public:
     WindowHandle Window = nullptr;
     int32_t InputEnabled = 0;
     bool TargetRefusesInput = false;
+    // Off: the window gets no hover timer; the program calls StepHover.
+    bool OwnHoverTimer = true;
     int32_t PressedIndex = -1;
     int32_t Visible = 1;
     ImageHandle TextureImage = nullptr;

@@ -215,10 +215,16 @@ void MainWindow::OnTrayLeftClick(WindowHandle window)
     GiveForegroundBack(window);
 }
 
+// Under Wine every read of the keyboard and every timer message is a round
+// trip to the server: one read serves the tray icon, which shows the held
+// modifiers at every step, and the panel's looks, which follow keys changed
+// elsewhere, in place of a hover timer of the panel's own.
 void MainWindow::OnForegroundTimer(WindowHandle window)
 {
-    // Shows the held modifiers at every step.
-    Tray.RefreshTrayIcon(window);
+    KeyboardState keys;
+    Os.GetKeyboardState(&keys);
+    Tray.RefreshTrayIcon(window, keys);
+    ThePanel.StepHover(keys);
     TimerStepped = true;
     FollowForeground(window);
 }

@@ -17,6 +17,8 @@ int ResidentTool::Run(void* instance, void* windowProcedure)
 {
     // No panel can show before a panel file is loaded.
     ThePanel.Width = 0;
+    // The foreground timer's step moves the hover along.
+    ThePanel.OwnHoverTimer = false;
     Program.TimeBeginPeriod(1);
     int exitCode = StartAndRun(instance, windowProcedure);
     Menu.Destroy();

@@ -23,6 +23,8 @@ public:
     void RemoveTrayIcon(WindowHandle window);
     // Recomputed every timer step; the icon changes only with its index.
     void RefreshTrayIcon(WindowHandle window);
+    // The same with the keyboard as the caller has read it.
+    void RefreshTrayIcon(WindowHandle window, const KeyboardState& keys);
     void ShowBalloon(WindowHandle window, const char* title, const char* text);
 
     int32_t TrayIconIndex = 0;

@@ -225,6 +225,25 @@ TEST_F(MainWindowTest, TrayIconShowsHeldModifiersAndTheSettingEachTimerStep)
     EXPECT_EQ(Tray.TrayIconIndex, 4);
 }
 
+// The step moves the panel's looks along with the same read: a toggle's key
+// latched elsewhere shows at the next step; a hidden panel is left as it is.
+TEST_F(MainWindowTest, TheTimerStepShowsTogglesFromTheSameRead)
+{
+    ASSERT_TRUE(ThePanel.IsVisible());
+    Os.SetPhysicalKey(66, true);
+    int reads = Os.KeyStateReads;
+    Timer();
+    EXPECT_EQ(Os.KeyStateReads, reads + 1);
+    EXPECT_EQ(ThePanel.Buttons[1].State, StateToggle);
+    Os.SetPhysicalKey(66, false);
+    ThePanel.SetVisible(false, false);
+    Timer();
+    EXPECT_EQ(ThePanel.Buttons[1].State, StateToggle);
+    ThePanel.SetVisible(true, false);
+    Timer();
+    EXPECT_EQ(ThePanel.Buttons[1].State, StateNormal);
+}
+
 TEST_F(MainWindowTest, PressOnAButtonSendsItsKeysPlaysTheSoundAndArmsTheReleaseNotice)
 {
     Settings.ClickSound = "C:\\クリック.wav";

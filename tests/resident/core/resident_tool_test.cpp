@@ -165,6 +165,8 @@ TEST_F(ResidentToolTest, TheFirstPanelIsThereBeforeAnyMessage)
         EXPECT_EQ(ThePanel.X, 40);
         EXPECT_EQ(Os.Moves.back(), (FakePlatform::Moved{window, 40, 50, 100, 50, true}));
         EXPECT_EQ(Resident.Applications.AttachedTo(Resident.Applications.OwnThread), (std::set<uint32_t>{100}));
+        // The foreground timer alone: it moves the hover along as well.
+        EXPECT_EQ(Os.Timers, (std::vector<FakePlatform::Timer>{{window, ForegroundTimer, 200}}));
         Dispatch(window, WmDestroy);
     };
     EXPECT_EQ(Tool.Run(Instance, Procedure), 0);
