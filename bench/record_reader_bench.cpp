@@ -39,20 +39,46 @@ std::string PanelRecords(int panelNumber)
     return text;
 }
 
-const std::string& BenchText()
+// Buttons only, every line a button's twelve values with a short caption, as
+// a panel of many small buttons is written: about 47 bytes a line, the text
+// where the work per value weighs most.
+std::string ValueDenseRecords(int panelNumber)
 {
-    static const std::string text = [] {
-        std::string all;
-        all.reserve(TextBytes + 4096);
-        for (int panel = 0; all.size() < TextBytes; ++panel) all += PanelRecords(panel);
-        return all;
-    }();
+    static const char* const Captions[] = {"A", "F1", "Tab", "全", "BS", "↑", "Esc", "Ctrl"};
+    std::string text;
+    char line[256];
+    for (int i = 0; i < 64; ++i) {
+        std::snprintf(line, sizeof line, "btn=%d,%d,56,30,\"%s\",%u,%d,%u,%d,%d,16,16\r\n", 120 + 58 * (i % 8),
+                      100 + 32 * (i / 8), Captions[(i + panelNumber) % 8], i % 3 == 0 ? 4098u : 1u, 37 + i,
+                      i % 5 == 0 ? 40001u + i : 0u, 16 * (i % 5), 16 * (i % 4));
+        text += line;
+    }
     return text;
+}
+
+// Argument 0: the panels the editor writes; 1: value-dense buttons.
+const std::string& BenchText(int64_t kind)
+{
+    static const std::string texts[2] = {[] {
+                                             std::string all;
+                                             all.reserve(TextBytes + 4096);
+                                             for (int panel = 0; all.size() < TextBytes; ++panel)
+                                                 all += PanelRecords(panel);
+                                             return all;
+                                         }(),
+                                         [] {
+                                             std::string all;
+                                             all.reserve(TextBytes + 4096);
+                                             for (int panel = 0; all.size() < TextBytes; ++panel)
+                                                 all += ValueDenseRecords(panel);
+                                             return all;
+                                         }()};
+    return texts[kind != 0 ? 1 : 0];
 }
 
 void MemchrLineSplit(benchmark::State& state)
 {
-    const std::string& text = BenchText();
+    const std::string& text = BenchText(state.range(0));
     char line[RecordReader::MaxLineBytes];
     for (auto _ : state) {
         const char* p = text.data();
@@ -71,11 +97,11 @@ void MemchrLineSplit(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(MemchrLineSplit)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemchrLineSplit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void RecordReaderNextRecord(benchmark::State& state)
 {
-    const std::string& text = BenchText();
+    const std::string& text = BenchText(state.range(0));
     for (auto _ : state) {
         RecordReader reader;
         reader.OpenText(text.data(), text.size());
@@ -88,7 +114,7 @@ void RecordReaderNextRecord(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(RecordReaderNextRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecordReaderNextRecord)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A large panel, read whole: tokenising and building the model together.
 void LoadLargePanelText(benchmark::State& state)

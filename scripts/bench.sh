@@ -7,10 +7,13 @@ scripts/install-deps.sh
 scripts/build.sh native
 figures=build/native/bench/figures.json
 build/native/bench/qb_bench --benchmark_out="$figures" --benchmark_out_format=json
-# The tokeniser beside the least any line reader does, from the same run.
+# The tokeniser beside the least any line reader does, from the same run, on
+# the panels the editor writes (0) and on value-dense buttons (1).
 awk -F'[:,]' '/"name":/ {name = $2} /"bytes_per_second":/ {rate[name] = $2}
-  END {reader = rate[" \"RecordReaderNextRecord\""]; split_rate = rate[" \"MemchrLineSplit\""]
-       printf "record reader %.0f MB/s, memchr line split %.0f MB/s, ratio %.2f\n", reader / 1e6, split_rate / 1e6, reader / split_rate}' "$figures"
+  END {for (text = 0; text < 2; ++text) {
+         reader = rate[" \"RecordReaderNextRecord/" text "\""]; split_rate = rate[" \"MemchrLineSplit/" text "\""]
+         printf "record reader on %s: %.0f MB/s, memchr line split %.0f MB/s, ratio %.2f (goal at least 0.3)\n",
+           text == 0 ? "panels" : "value-dense buttons", reader / 1e6, split_rate / 1e6, reader / split_rate}}' "$figures"
 scripts/build.sh win32
 source scripts/wine-env.sh build/win32
 qb_prepare_prefix

@@ -40,14 +40,15 @@ public:
         return true;
     }
     uint32_t GetCurrentThreadId() override { return OwnThread; }
-    bool GetExeName(WindowHandle window, std::string* name) override
+    bool DescribeApplication(WindowHandle window, ApplicationFacts* facts) override
     {
         ++ExeNameLookups;
         uint32_t process = 0;
         GetWindowThreadProcessId(window, &process);
         auto found = ExeNames.find(process);
         if (found == ExeNames.end()) return false;
-        *name = found->second;
+        facts->ExeName = found->second;
+        facts->Elevated = Elevated.count(process) != 0;
         return true;
     }
     void GetScreenSize(int32_t* width, int32_t* height) override
@@ -56,6 +57,12 @@ public:
         *height = ScreenHeight;
     }
     void MessageBeep() override { ++Beeps; }
+    bool ListenForForegroundChanges(WindowHandle window) override
+    {
+        ListeningWindow = window;
+        return EventsRaised;
+    }
+    void StopListening() override { ListeningWindow = nullptr; }
 
     // The threads whose input is attached to the given one's.
     std::set<uint32_t> AttachedTo(uint32_t fromThread) const
@@ -70,10 +77,13 @@ public:
     std::map<WindowHandle, WindowOwner> Owners;
     std::map<uint32_t, std::string> ExeNames;  // process id -> executable file name
     std::map<uint32_t, bool> Unattachable;     // threads whose input cannot be attached
+    std::set<uint32_t> Elevated;               // processes above the tool
     std::vector<Attachment> Attachments;       // every call, in order
     std::set<std::pair<uint32_t, uint32_t>> Attached;
     uint32_t OwnThread = 1;
     int32_t ScreenWidth = 1024, ScreenHeight = 768;
     int ExeNameLookups = 0;
     int Beeps = 0;
+    bool EventsRaised = true;
+    WindowHandle ListeningWindow = nullptr;  // where the events go while listened for
 };

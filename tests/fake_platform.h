@@ -49,10 +49,21 @@ public:
     }
     int16_t GetKeyState(int virtualKey) override
     {
-        if (SeesForegroundKeys && !SeesForegroundKeys()) return 0;
-        return KeyStateOf(ThreadKeysLag ? ThreadKeyDown : KeyDown, virtualKey);
+        ++KeyStateReads;
+        return KeyStateOf(ThreadKeys(), virtualKey);
     }
-    int16_t GetAsyncKeyState(int virtualKey) override { return KeyStateOf(KeyDown, virtualKey); }
+    int16_t GetAsyncKeyState(int virtualKey) override
+    {
+        ++KeyStateReads;
+        return KeyStateOf(KeyDown, virtualKey);
+    }
+    bool GetKeyboardState(KeyboardState* state) override
+    {
+        ++KeyStateReads;
+        if (!KeyboardReadable) return false;
+        for (int vk = 0; vk < 256; ++vk) state->Keys[vk] = IsDown(KeyStateOf(ThreadKeys(), vk)) ? 0x80 : 0;
+        return true;
+    }
     WindowHandle GetForegroundWindow() override
     {
         ++ForegroundReads;
@@ -61,13 +72,14 @@ public:
     bool PostWindowMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam) override
     {
         PostedMessages.push_back(Posted{window, message, wParam, lParam});
-        return true;
+        return PostSucceeds;
     }
     void InvalidateRect(WindowHandle window, const Rect* rect, bool erase) override
     {
         Invalidated.push_back(Invalidation{window, rect != nullptr, rect != nullptr ? *rect : Rect{}, erase});
     }
     uint32_t TimeGetTime() override { return Now; }
+    void MessageBeep() override { ++Beeps; }
     intptr_t CallNextHookEx(int code, uintptr_t wParam, intptr_t lParam) override
     {
         ++CallNextHookCalls;
@@ -206,7 +218,12 @@ public:
     uint32_t Now = 0;
     intptr_t NextHookResult = 0x4E58;  // what the next hook answers for a passed event
     NextHookCall NextHookArgs{};       // the last event handed on
+    bool KeyboardReadable = true;
+    bool PostSucceeds = true;
     int SendInputCalls = 0;
+    // Reads of key states, each a round trip to the system (the Wine server).
+    int KeyStateReads = 0;
+    int Beeps = 0;
     int MapVirtualKeyCalls = 0;
     // A round trip to the system (the Wine server) on every timer step.
     int ForegroundReads = 0;
@@ -231,6 +248,13 @@ public:
     std::function<void(WindowHandle)> WhileCreating;  // the window procedure's WM_CREATE
 
 private:
+    const bool (&ThreadKeys() const)[256]
+    {
+        static const bool NoKeys[256] = {};
+        if (SeesForegroundKeys && !SeesForegroundKeys()) return NoKeys;
+        return ThreadKeysLag ? ThreadKeyDown : KeyDown;
+    }
+
     void ApplyToKeyboard(const KeyInput& input)
     {
         int vk = input.VirtualKey & 0xFF;

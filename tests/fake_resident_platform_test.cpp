@@ -1,5 +1,7 @@
 #include "tests/fake_resident_platform.h"
 
+#include "tests/fake_platform.h"
+
 #include <gtest/gtest.h>
 
 // The fakes stand for the system in every test of the resident tool: these
@@ -40,11 +42,33 @@ TEST(FakeForegroundApplications, WindowsBelongToTheirThreadAndProcess)
     EXPECT_EQ(process, 1000u);
     EXPECT_EQ(apps.GetWindowThreadProcessId(Window(30), &process), 0u);  // gone
     EXPECT_EQ(process, 0u);
-    std::string name = "before";
-    EXPECT_TRUE(apps.GetExeName(Window(10), &name));
-    EXPECT_EQ(name, "notepad.exe");
-    EXPECT_FALSE(apps.GetExeName(Window(20), &name));
-    EXPECT_EQ(name, "notepad.exe");
+    ApplicationFacts facts;
+    EXPECT_TRUE(apps.DescribeApplication(Window(10), &facts));
+    EXPECT_EQ(facts.ExeName, "notepad.exe");
+    EXPECT_FALSE(facts.Elevated);
+    EXPECT_FALSE(apps.DescribeApplication(Window(20), &facts));
+    EXPECT_EQ(facts.ExeName, "notepad.exe");
+    apps.Elevated = {1000};
+    EXPECT_TRUE(apps.DescribeApplication(Window(10), &facts));
+    EXPECT_TRUE(facts.Elevated);
+}
+
+// One read of the whole keyboard tells what a read of each key tells: the
+// thread's view, the generic modifiers for either side.
+TEST(FakePlatform, KeyboardStateIsWhatEachKeyStateTells)
+{
+    FakePlatform os;
+    os.SetPhysicalKey(VkLShift + 1, true);
+    os.SetPhysicalKey(0x41, true);
+    os.ThreadKeysLag = true;
+    os.SyncThreadKeys();
+    os.SetPhysicalKey(0x41, false);
+    os.SetPhysicalKey(VkLMenu, true);
+    KeyboardState keys;
+    ASSERT_TRUE(os.GetKeyboardState(&keys));
+    for (int vk = 0; vk < 256; ++vk) EXPECT_EQ(keys.IsDown(vk), IsDown(os.GetKeyState(vk))) << vk;
+    EXPECT_TRUE(keys.IsDown(VkShift) && keys.IsDown(0x41));
+    EXPECT_FALSE(keys.IsDown(VkMenu));
 }
 
 TEST(FakePointerCapture, CaptureIsHeldUntilReleased)

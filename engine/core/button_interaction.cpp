@@ -3,6 +3,8 @@
 #include "engine/core/paint_geometry.h"
 #include "engine/core/window_messages.h"
 
+#include <algorithm>
+
 namespace {
 
 bool Contains(const PanelButton& button, int32_t x, int32_t y)
@@ -46,6 +48,21 @@ void Panel::PenUp()
 
 void Panel::UpdateHover(int32_t x, int32_t y)
 {
+    // One read for every toggle; a keyboard that cannot be read shows none latched.
+    KeyboardState keys;
+    bool anyToggle = std::any_of(Buttons.begin(), Buttons.end(),
+                                 [](const PanelButton& button) { return ToggleKeyOf(button) != 0; });
+    if (anyToggle) Os.GetKeyboardState(&keys);
+    UpdateHover(x, y, keys);
+}
+
+void Panel::StepHover(const KeyboardState& keys)
+{
+    if (IsVisible()) UpdateHover(LastPenX, LastPenY, keys);
+}
+
+void Panel::UpdateHover(int32_t x, int32_t y, const KeyboardState& keys)
+{
     bool found = PressedIndex >= 0;
     for (int i = 0; i < static_cast<int>(Buttons.size()); ++i) {
         const PanelButton& button = Buttons[i];
@@ -54,7 +71,7 @@ void Panel::UpdateHover(int32_t x, int32_t y)
             bool hovered = !found && ButtonKind(button) != BtnStatic && Contains(button, x, y);
             found = found || hovered;
             int32_t key = ToggleKeyOf(button);
-            if (key != 0 && IsDown(Os.GetKeyState(key))) {
+            if (key != 0 && keys.IsDown(key)) {
                 state = StateToggle;
             } else {
                 state = hovered ? StateOver : StateNormal;
@@ -73,6 +90,13 @@ void Panel::SetButtonState(int index, int32_t state)
         Os.InvalidateRect(Window, &area, false);
     }
     button.State = state;
+}
+
+void Panel::SetTargetRefusesInput(bool refuses)
+{
+    if (refuses == TargetRefusesInput) return;
+    TargetRefusesInput = refuses;
+    if (Window != nullptr) Os.InvalidateRect(Window, nullptr, false);
 }
 
 void Panel::StartHoverTimer(WindowHandle window) { Os.SetTimer(window, HoverTimer, HoverTimerPeriod); }

@@ -46,7 +46,7 @@ void Panel::SendKeyStroke(int32_t key, uint32_t modifiers, int parts)
 
 void Panel::PressButton(int index)
 {
-    if (InputEnabled == 0 || !HasButton(index)) return;
+    if (InputEnabled == 0 || TargetRefusesInput || !HasButton(index)) return;
     const PanelButton& button = Buttons[index];
     uint32_t kind = ButtonKind(button);
     if (kind < BtnPush || kind > BtnMenu) return;
@@ -60,7 +60,10 @@ void Panel::ReleaseButton(int index)
     PanelButton& button = Buttons[index];
     uint32_t kind = ButtonKind(button);
     if (kind == BtnMenu) {
-        if (button.MenuId != 0) Os.PostWindowMessage(Os.GetForegroundWindow(), WmCommand, button.MenuId, 0);
+        // Refused by a window above the tool, or one that has gone.
+        if (button.MenuId != 0 && !Os.PostWindowMessage(Os.GetForegroundWindow(), WmCommand, button.MenuId, 0)) {
+            Os.MessageBeep();
+        }
         return;
     }
     if (!IsValidKey(button.KeyCode)) return;

@@ -54,6 +54,8 @@ struct LogFontA {
 };
 
 extern const char DefaultFaceName[];
+// Drawn across the panel while the application in front takes no input from it.
+extern const char RefusedInputNotice[];
 
 struct PanelButton {
     int32_t X = 0, Y = 0;
@@ -106,7 +108,15 @@ public:
     void PenDown(int32_t x, int32_t y);
     void PenUp();
     void UpdateHover(int32_t x, int32_t y);
+    // The same with the keyboard as the caller has read it.
+    void UpdateHover(int32_t x, int32_t y, const KeyboardState& keys);
+    // The hover timer's step, for a program that steps it from a timer of its
+    // own (OwnHoverTimer off): nothing while the panel is hidden.
+    void StepHover(const KeyboardState& keys);
     void SetButtonState(int index, int32_t state);
+    // The application in front runs above the tool, which cannot type there:
+    // a tap starts nothing, and the panel says so.
+    void SetTargetRefusesInput(bool refuses);
 
     // The panel window.
     int RegisterPanelClass(void* instance, void* windowProcedure);
@@ -140,6 +150,9 @@ public:
     // Window and interaction.
     WindowHandle Window = nullptr;
     int32_t InputEnabled = 0;
+    bool TargetRefusesInput = false;
+    // Off: the window gets no hover timer; the program calls StepHover.
+    bool OwnHoverTimer = true;
     int32_t PressedIndex = -1;
     int32_t Visible = 1;
     ImageHandle TextureImage = nullptr;

@@ -8,6 +8,7 @@
 #include <utility>
 
 const char DefaultFaceName[] = "ＭＳ ゴシック";
+const char RefusedInputNotice[] = "管理者として実行中のアプリには入力できません";
 
 Panel::Panel(Platform& platform) : Os(platform)
 {

@@ -105,7 +105,7 @@ intptr_t Panel::HandleMessage(WindowHandle window, unsigned message, uintptr_t w
     switch (message) {
     case WmCreate:
         // The window handle is not stored yet while the window is being created.
-        StartHoverTimer(window);
+        if (OwnHoverTimer) StartHoverTimer(window);
         break;
     case WmPaint:
         Os.PaintWindow(window, *this);

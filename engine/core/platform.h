@@ -16,6 +16,13 @@ struct Rect {
 
 class Panel;
 
+// Every key as the calling thread sees it, as GetKeyState tells each one, read
+// at once: one round trip to the system instead of one per key.
+struct KeyboardState {
+    uint8_t Keys[256] = {};
+    bool IsDown(int virtualKey) const { return (Keys[virtualKey & 0xFF] & 0x80) != 0; }
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -25,12 +32,15 @@ public:
     virtual unsigned MapVirtualKeyToScanCode(unsigned virtualKey) = 0;  // map type 0: scan code
     virtual int16_t GetKeyState(int virtualKey) = 0;
     virtual int16_t GetAsyncKeyState(int virtualKey) = 0;
+    // False, and the state untouched, when it cannot be read.
+    virtual bool GetKeyboardState(KeyboardState* state) = 0;
 
     // Windows and messages.
     virtual WindowHandle GetForegroundWindow() = 0;
     virtual bool PostWindowMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam) = 0;
     virtual void InvalidateRect(WindowHandle window, const Rect* rect, bool erase) = 0;
     virtual uint32_t TimeGetTime() = 0;
+    virtual void MessageBeep() = 0;
 
     // A picture file loaded for drawing. A failed load still gives a handle that
     // draws nothing, as GDI+ does.

@@ -81,8 +81,8 @@ struct BlockMasks {
     uint32_t Stops;
 };
 
-// The 32-bit deliverables are built for processors without SSE2 and take the
-// plain loop; the native builds compare a whole block at once.
+// Every build for the processors Windows runs on compares a whole block at
+// once; a native build on a processor without SSE2 takes the plain loop.
 #ifdef __SSE2__
 BlockMasks MasksOf(const char* block)
 {

@@ -46,13 +46,15 @@ constexpr unsigned MSG_TRAY = WmUser + 11;
 constexpr unsigned MSG_REREAD_FIELDS = WmUser + 20;
 constexpr unsigned MSG_KEY_CAPTURED = WmUser + 112;
 constexpr unsigned MSG_DRAG_RELEASED = WmUser + 115;
+// The system's word that the foreground or the keyboard focus has changed.
+constexpr unsigned MSG_FOREGROUND_CHANGED = WmUser + 116;
 // wParam: how many times the hook library has put back its dropped hooks.
-constexpr unsigned MSG_HOOKS_REINSTALLED = WmUser + 116;
+constexpr unsigned MSG_HOOKS_REINSTALLED = WmUser + 117;
 constexpr unsigned MSG_TEST_KEY = WmUser + 122;
 
 // Two components that took the same number would each read the other's message.
-constexpr unsigned PrivateMessages[] = {MSG_TRAY, MSG_REREAD_FIELDS, MSG_KEY_CAPTURED, MSG_DRAG_RELEASED,
-                                        MSG_HOOKS_REINSTALLED, MSG_TEST_KEY};
+constexpr unsigned PrivateMessages[] = {MSG_TRAY,          MSG_REREAD_FIELDS,      MSG_KEY_CAPTURED,     MSG_DRAG_RELEASED,
+                                        MSG_FOREGROUND_CHANGED, MSG_HOOKS_REINSTALLED, MSG_TEST_KEY};
 constexpr bool PrivateMessagesDistinct()
 {
     for (unsigned i = 0; i < sizeof PrivateMessages / sizeof PrivateMessages[0]; ++i)

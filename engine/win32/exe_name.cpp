@@ -1,6 +1,7 @@
 #include "engine/win32/exe_name.h"
 
 #include "engine/core/cp932_text.h"
+#include "engine/win32/process_queries.h"
 
 #include <cstring>
 
@@ -93,9 +94,4 @@ bool ProcessExeName(const ToolhelpCalls& calls, uint32_t processId, std::string*
     return true;
 }
 
-bool GetExeName(HWND window, std::string* name)
-{
-    DWORD processId = 0;
-    if (GetWindowThreadProcessId(window, &processId) == 0) return false;
-    return ProcessExeName(SystemToolhelpCalls(), processId, name);
-}
+bool GetExeName(HWND window, std::string* name) { return SystemApplicationNames().ExeName(window, name); }

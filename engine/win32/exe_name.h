@@ -28,5 +28,6 @@ const ToolhelpCalls& SystemToolhelpCalls();
 // the name untouched, when the process is not listed or a call is missing.
 bool ProcessExeName(const ToolhelpCalls& calls, uint32_t processId, std::string* name);
 
-// The same for the process that owns the window.
+// The executable file name of the application owning the window, as the
+// program's one lookup gives it; false, and the name untouched, when not found.
 bool GetExeName(HWND window, std::string* name);

@@ -16,6 +16,9 @@ namespace {
 
 constexpr int StateCount = 4;
 constexpr int CaptionChars = 256;
+// The wash over the buttons while they take no taps, and the notice's colour.
+constexpr uint32_t RefusedWash = 0xC0F0F0F0;
+constexpr uint32_t NoticeColour = 0xFF303030;
 
 // Every GDI+ object of one paint, created at its start and deleted at its end.
 struct PaintTools {
@@ -98,6 +101,23 @@ void DrawCaption(const PanelButton& b, const Rect& painted, const PaintTools& to
     gp::GdipResetClip(tools.Graphics);
 }
 
+// The buttons washed out as disabled, the notice wrapped across the whole
+// panel in the panel's font.
+void DrawRefusedNotice(const Panel& panel, const PaintTools& tools)
+{
+    GpSolidFill* wash = nullptr;
+    gp::GdipCreateSolidFill(RefusedWash, &wash);
+    gp::GdipFillRectangleI(tools.Graphics, wash, 0, 0, panel.Width, panel.Height);
+    gp::GdipDeleteBrush(wash);
+    wchar_t text[CaptionChars] = {};
+    std::mbstowcs(text, RefusedInputNotice, CaptionChars - 1);
+    Gdiplus::RectF layout(0.0f, 0.0f, static_cast<float>(panel.Width), static_cast<float>(panel.Height));
+    GpSolidFill* ink = nullptr;
+    gp::GdipCreateSolidFill(NoticeColour, &ink);
+    gp::GdipDrawString(tools.Graphics, text, -1, tools.Font, &layout, tools.Format, ink);
+    gp::GdipDeleteBrush(ink);
+}
+
 // A repaint is clipped to what was invalidated, mostly one button; only what
 // lies in it is drawn.
 Rect AreaBeingPainted(const Panel& panel, HDC dc)
@@ -134,4 +154,5 @@ void DrawPanel(const Panel& panel, void* deviceContext)
         }
         if (!b->Caption.empty()) DrawCaption(*b, painted, tools);
     }
+    if (panel.TargetRefusesInput) DrawRefusedNotice(panel, tools);
 }

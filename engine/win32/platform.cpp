@@ -27,6 +27,15 @@ int16_t Win32Platform::GetKeyState(int virtualKey) { return ::GetKeyState(virtua
 
 int16_t Win32Platform::GetAsyncKeyState(int virtualKey) { return ::GetAsyncKeyState(virtualKey); }
 
+// Wine brings a thread's key state up to the system's, for a thread that reads
+// no key messages (the panel's), only when one key is asked for: asked for
+// one first, the whole keyboard reads as each key would.
+bool Win32Platform::GetKeyboardState(KeyboardState* state)
+{
+    ::GetKeyState(VK_SHIFT);
+    return ::GetKeyboardState(state->Keys) != 0;
+}
+
 WindowHandle Win32Platform::GetForegroundWindow() { return ::GetForegroundWindow(); }
 
 bool Win32Platform::PostWindowMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
@@ -40,6 +49,8 @@ void Win32Platform::InvalidateRect(WindowHandle window, const Rect* rect, bool e
 }
 
 uint32_t Win32Platform::TimeGetTime() { return ::timeGetTime(); }
+
+void Win32Platform::MessageBeep() { ::MessageBeep(MB_OK); }
 
 // GDI+ runs for the platform object's whole life, so every picture and paint
 // of the panel falls inside it. A failed start-up is not fatal: drawing then

@@ -16,10 +16,12 @@ public:
     unsigned MapVirtualKeyToScanCode(unsigned virtualKey) override;
     int16_t GetKeyState(int virtualKey) override;
     int16_t GetAsyncKeyState(int virtualKey) override;
+    bool GetKeyboardState(KeyboardState* state) override;
     WindowHandle GetForegroundWindow() override;
     bool PostWindowMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam) override;
     void InvalidateRect(WindowHandle window, const Rect* rect, bool erase) override;
     uint32_t TimeGetTime() override;
+    void MessageBeep() override;
     ImageHandle LoadImageFile(const char* path) override;
     void FreeImage(ImageHandle image) override;
     bool RegisterPanelClass(void* instance, void* windowProcedure) override;

@@ -7,6 +7,11 @@
 #include <windows.h>
 #include <wtsapi32.h>
 
+// The programs are built for the processors Windows runs on, with SSE2.
+#ifndef __SSE2__
+#error "the Windows programs are built with SSE2"
+#endif
+
 static_assert(WmNull == WM_NULL);
 static_assert(WmCreate == WM_CREATE);
 static_assert(WmDestroy == WM_DESTROY);

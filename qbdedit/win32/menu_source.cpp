@@ -10,7 +10,7 @@ constexpr int TitleChars = 256;
 constexpr int ItemTextBytes = 512;
 
 // The executable name is looked up only for a window that passed every
-// cheaper test, since each lookup takes a process snapshot.
+// cheaper test, since a lookup opens the window's process.
 TopWindow DescribeWindow(HWND window)
 {
     TopWindow described;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/application_names.h"
 #include "engine/core/platform.h"
 
 #include <cstdint>
@@ -6,8 +7,9 @@
 
 // What the panel selection asks of the system about the application in front:
 // the thread and process owning a window, the attachment of the tool's input
-// to that thread, the executable's name, the screen's shape and the beep for
-// a panel that cannot be read.
+// to that thread, the executable's name and whether it takes the tool's input,
+// the screen's shape, the beep for a panel that cannot be read, and the
+// system's events on a change of the foreground.
 class ForegroundApplications {
 public:
     virtual ~ForegroundApplications() = default;
@@ -16,10 +18,15 @@ public:
     virtual bool AttachThreadInput(uint32_t fromThread, uint32_t toThread, bool attach) = 0;
     // The tool's own thread, whose input is attached.
     virtual uint32_t GetCurrentThreadId() = 0;
-    // The executable file name, without folder, of the process owning a
-    // window; false when it cannot be found.
-    virtual bool GetExeName(WindowHandle window, std::string* name) = 0;
+    // The application owning a window, as the engine's lookup names it;
+    // false, and facts untouched, when it cannot be found.
+    virtual bool DescribeApplication(WindowHandle window, ApplicationFacts* facts) = 0;
     // The primary screen in pixels.
     virtual void GetScreenSize(int32_t* width, int32_t* height) = 0;
     virtual void MessageBeep() = 0;
+    // From now on a change of the foreground window or of the keyboard focus
+    // posts MSG_FOREGROUND_CHANGED to the window; false when the system
+    // raises no such events. Not every system raises them every time.
+    virtual bool ListenForForegroundChanges(WindowHandle window) = 0;
+    virtual void StopListening() = 0;
 };

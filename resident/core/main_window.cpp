@@ -75,6 +75,9 @@ intptr_t MainWindow::Dispatch(WindowHandle window, unsigned message, uintptr_t w
     case WmTimer:
         if (wParam == ForegroundTimer) OnForegroundTimer(window);
         return 0;
+    case MSG_FOREGROUND_CHANGED:
+        FollowForeground(window);
+        return 0;
     case WmMouseMove:
         Drag.Step(window);
         return DefaultProcessing;
@@ -125,6 +128,7 @@ void MainWindow::OnCreate(WindowHandle window)
     ApplyKeyDevFilter(Settings, Hooks);
     Run.ListenForSessionChanges(window, true);
     Os.SetTimer(window, ForegroundTimer, ForegroundTimerPeriod);
+    Selection.ListenForChanges(window);
     ClearType.RefreshClearType(true);
 }
 
@@ -134,6 +138,7 @@ void MainWindow::OnDestroy(WindowHandle window)
 {
     ReleaseHeldKeys();
     Run.ListenForSessionChanges(window, false);
+    Selection.StopListening();
     Selection.DetachInput();
     if (HookInstalled != 0) {
         Hooks.FreeHook();
@@ -224,14 +229,22 @@ void MainWindow::OnTrayLeftClick(WindowHandle window)
     GiveForegroundBack(window);
 }
 
+// Under Wine every read of the keyboard and every timer message is a round
+// trip to the server: one read serves the tray icon, which shows the held
+// modifiers at every step, and the panel's looks, which follow keys changed
+// elsewhere, in place of a hover timer of the panel's own.
 void MainWindow::OnForegroundTimer(WindowHandle window)
 {
-    // Shows the held modifiers at every step.
-    Tray.RefreshTrayIcon(window);
+    KeyboardState keys;
+    Os.GetKeyboardState(&keys);
+    Tray.RefreshTrayIcon(window, keys);
+    ThePanel.StepHover(keys);
     TimerStepped = true;
-    // The step has read the foreground window: no other round trip every 200 ms.
-    Working.Note(Selection.TrackForeground(), window);
+    FollowForeground(window);
 }
+
+// The step has read the foreground window: no other round trip for the working window.
+void MainWindow::FollowForeground(WindowHandle window) { Working.Note(Selection.TrackForeground(), window); }
 
 // A click on the tray icon gives the foreground to the shell, and opening the
 // menu gives it to this window; the user's application gets it back.

@@ -43,6 +43,10 @@ public:
 
     // The shell's message when it has restarted, once registered.
     void ListenForShellRestart(unsigned taskbarCreated) { TaskbarCreated = taskbarCreated; }
+    // One step of the application tracking: on the timer, on the system's
+    // event, and once the window is set up, so that the first panel is there
+    // without waiting for the timer.
+    void FollowForeground(WindowHandle window);
 
 private:
     intptr_t Dispatch(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);

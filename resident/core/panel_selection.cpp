@@ -25,14 +25,27 @@ void PanelSelection::FollowApplication(WindowHandle foreground)
     uint32_t thread = Applications.GetWindowThreadProcessId(foreground, nullptr);
     if (thread == AttachedThread) return;
     DetachInput();
+    if (thread == 0) return;
+    ApplicationFacts application;
+    application.ExeName = CurrentExe;
+    Applications.DescribeApplication(foreground, &application);
+    FollowElevation(application.Elevated);
+    // The panel in force stays, refusing taps, over an application above the tool.
+    if (application.Elevated) return;
     // Once attached, the key state the tool reads is the foreground application's.
-    if (thread == 0 || !Applications.AttachThreadInput(Applications.GetCurrentThreadId(), thread, true)) return;
+    if (!Applications.AttachThreadInput(Applications.GetCurrentThreadId(), thread, true)) return;
     AttachedThread = thread;
-    std::string name = CurrentExe;
-    Applications.GetExeName(foreground, &name);
-    if (EqualsNoCase(name.c_str(), CurrentExe.c_str())) return;
-    CurrentExe = name;
+    if (EqualsNoCase(application.ExeName.c_str(), CurrentExe.c_str())) return;
+    CurrentExe = application.ExeName;
     SelectPanel(false);
+}
+
+void PanelSelection::FollowElevation(bool elevated)
+{
+    if (elevated == ForegroundElevated) return;
+    ForegroundElevated = elevated;
+    ThePanel.SetTargetRefusesInput(elevated);
+    Hooks.SetKeyOnOff(KeyTransWanted() ? 1 : 0);
 }
 
 void PanelSelection::DetachInput()
@@ -40,6 +53,18 @@ void PanelSelection::DetachInput()
     if (AttachedThread == 0) return;
     Applications.AttachThreadInput(Applications.GetCurrentThreadId(), AttachedThread, false);
     AttachedThread = 0;
+}
+
+void PanelSelection::ListenForChanges(WindowHandle window)
+{
+    Listening = Applications.ListenForForegroundChanges(window);
+}
+
+void PanelSelection::StopListening()
+{
+    if (!Listening) return;
+    Applications.StopListening();
+    Listening = false;
 }
 
 int PanelSelection::OrientationIndex() const

@@ -36,19 +36,30 @@ public:
     // The next selection reloads the panel file even when its name is unchanged.
     void ForgetLoadedPanel();
     void DetachInput();
+    // The system's events on a change of the foreground, for a step at once;
+    // the timer's steps go on all the same.
+    void ListenForChanges(WindowHandle window);
+    void StopListening();
 
     int32_t CurrentRow = -1;
     std::string LoadedPanelFile;
     std::string CurrentExe;
     bool PanelInForce = false;
     bool ShowFlag = false;
+    // The application in front runs above the tool: nothing the tool sends
+    // reaches it, so the panel refuses taps and the translation lets keys pass.
+    bool ForegroundElevated = false;
     uint32_t AttachedThread = 0;  // the application's thread the tool's input is attached to
     std::vector<PanelLoadTrouble> LoadTroubles;  // every such load, until the owner clears them
 
 private:
     uint32_t ActiveConfig() const { return Settings.Config[Settings.ActiveSetting & 1]; }
-    bool KeyTransWanted() const { return PanelInForce && (ActiveConfig() & CfgKeyTrans) != 0; }
+    bool KeyTransWanted() const
+    {
+        return PanelInForce && !ForegroundElevated && (ActiveConfig() & CfgKeyTrans) != 0;
+    }
     void FollowApplication(WindowHandle foreground);
+    void FollowElevation(bool elevated);
     int OrientationIndex() const;
     int FindRow(int start, bool named, int32_t orientationCode) const;
     int NoPanelInForce();
@@ -63,4 +74,5 @@ private:
     KeyHookLibrary& Hooks;
     const ConfigDialogWindow& ConfigDialog;
     WindowHandle LastForeground = nullptr;
+    bool Listening = false;
 };

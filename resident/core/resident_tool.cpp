@@ -17,6 +17,8 @@ int ResidentTool::Run(void* instance, void* windowProcedure)
 {
     // No panel can show before a panel file is loaded.
     ThePanel.Width = 0;
+    // The foreground timer's step moves the hover along.
+    ThePanel.OwnHoverTimer = false;
     Program.TimeBeginPeriod(1);
     int exitCode = StartAndRun(instance, windowProcedure);
     Menu.Destroy();
@@ -58,10 +60,10 @@ int ResidentTool::StartAndRun(void* instance, void* windowProcedure)
     WindowHandle window = ThePanel.CreatePanelWindow();
     if (window == nullptr) return ExitNoWindow;
     ThePanel.InputEnabled = 1;
-    // The first foreground timer step selects the first panel.
     Os.ShowWindow(window, false);
     ThePanel.SetVisible(false, true);
     Selection.ApplySetting();
+    Window.FollowForeground(window);
     Program.RunMessageLoop();
     Window.ReleaseAndSaveUnattended();
     return ExitNormal;

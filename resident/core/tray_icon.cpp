@@ -24,11 +24,19 @@ void TrayIcon::AddTrayIcon(WindowHandle window)
 
 void TrayIcon::RemoveTrayIcon(WindowHandle window) { Area.DeleteTrayIcon(window, TrayIconId); }
 
+// One read of the keyboard, as the attached application's thread sees it.
 void TrayIcon::RefreshTrayIcon(WindowHandle window)
 {
+    KeyboardState keys;
+    Os.GetKeyboardState(&keys);
+    RefreshTrayIcon(window, keys);
+}
+
+void TrayIcon::RefreshTrayIcon(WindowHandle window, const KeyboardState& keys)
+{
     // Either side counts: the generic codes report both.
-    int32_t index = TrayIconIndexFor(IsDown(Os.GetKeyState(VkShift)), IsDown(Os.GetKeyState(VkControl)),
-                                     IsDown(Os.GetKeyState(VkMenu)), Settings.ActiveSetting);
+    int32_t index = TrayIconIndexFor(keys.IsDown(VkShift), keys.IsDown(VkControl), keys.IsDown(VkMenu),
+                                     Settings.ActiveSetting);
     if (index == TrayIconIndex) return;
     Area.ChangeTrayIcon(window, TrayIconId, index);
     TrayIconIndex = index;

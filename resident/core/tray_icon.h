@@ -24,6 +24,8 @@ public:
     void RemoveTrayIcon(WindowHandle window);
     // Recomputed every timer step; the icon changes only with its index.
     void RefreshTrayIcon(WindowHandle window);
+    // The same with the keyboard as the caller has read it.
+    void RefreshTrayIcon(WindowHandle window, const KeyboardState& keys);
     void ShowBalloon(WindowHandle window, const char* title, const char* text);
     // The tip tells how often the keyboard hooks had to be put back, once they had.
     void ShowHookReinstalls(WindowHandle window, uint32_t count);

@@ -1,8 +1,27 @@
 #include "resident/win32/foreground_applications.h"
 
-#include "engine/win32/exe_name.h"
+#include "engine/core/window_messages.h"
+#include "engine/win32/process_queries.h"
 
 #include <windows.h>
+
+namespace {
+
+// The events' callback knows no object; the tool has one window to tell.
+HWND EventTarget = nullptr;
+
+// Out of context: called on the tool's own thread while it waits for messages.
+void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD)
+{
+    if (EventTarget != nullptr) PostMessageA(EventTarget, MSG_FOREGROUND_CHANGED, 0, 0);
+}
+
+HWINEVENTHOOK HookEvent(DWORD event)
+{
+    return SetWinEventHook(event, event, nullptr, OnWinEvent, 0, 0, WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+}
+
+} // namespace
 
 uint32_t Win32ForegroundApplications::GetWindowThreadProcessId(WindowHandle window, uint32_t* processId)
 {
@@ -19,9 +38,9 @@ bool Win32ForegroundApplications::AttachThreadInput(uint32_t fromThread, uint32_
 
 uint32_t Win32ForegroundApplications::GetCurrentThreadId() { return ::GetCurrentThreadId(); }
 
-bool Win32ForegroundApplications::GetExeName(WindowHandle window, std::string* name)
+bool Win32ForegroundApplications::DescribeApplication(WindowHandle window, ApplicationFacts* facts)
 {
-    return ::GetExeName(static_cast<HWND>(window), name);
+    return SystemApplicationNames().Describe(window, facts);
 }
 
 void Win32ForegroundApplications::GetScreenSize(int32_t* width, int32_t* height)
@@ -31,3 +50,22 @@ void Win32ForegroundApplications::GetScreenSize(int32_t* width, int32_t* height)
 }
 
 void Win32ForegroundApplications::MessageBeep() { ::MessageBeep(MB_OK); }
+
+// Windows raises the foreground event on every switch; Wine raises only the
+// focus event, and only for some applications (Notepad's edit control).
+bool Win32ForegroundApplications::ListenForForegroundChanges(WindowHandle window)
+{
+    EventTarget = static_cast<HWND>(window);
+    ForegroundHook = HookEvent(EVENT_SYSTEM_FOREGROUND);
+    FocusHook = HookEvent(EVENT_OBJECT_FOCUS);
+    return ForegroundHook != nullptr || FocusHook != nullptr;
+}
+
+void Win32ForegroundApplications::StopListening()
+{
+    for (void** hook : {&ForegroundHook, &FocusHook}) {
+        if (*hook != nullptr) UnhookWinEvent(static_cast<HWINEVENTHOOK>(*hook));
+        *hook = nullptr;
+    }
+    EventTarget = nullptr;
+}

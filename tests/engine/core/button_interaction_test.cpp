@@ -164,6 +164,31 @@ TEST_F(ButtonInteractionTest, ToggleLookFollowsItsKeyAtTheNextHoverTick)
     Add(BtnShot, 100, 0, 40, 20, 0x14);
     ThePanel.HandleMessage(TheWindow, WmTimer, HoverTimer, 0);
     EXPECT_EQ(States(), (Looks{StateToggle, StateNormal, StateNormal}));
+
+    // However many toggles, a step reads the keyboard once, as the thread sees it.
+    Add(BtnToggle, 150, 0, 40, 20, 0x90);
+    Add(BtnToggle, 200, 0, 40, 20, VkShift);
+    Os.ThreadKeysLag = true;
+    Os.SyncThreadKeys();
+    Os.SetPhysicalKey(0x14, false);
+    Os.SetPhysicalKey(VkLShift + 1, true);
+    int reads = Os.KeyStateReads;
+    ThePanel.HandleMessage(TheWindow, WmTimer, HoverTimer, 0);
+    EXPECT_EQ(Os.KeyStateReads, reads + 1);
+    EXPECT_EQ(States(), (Looks{StateToggle, StateNormal, StateNormal, StateNormal, StateNormal}));
+    Os.SyncThreadKeys();
+    ThePanel.HandleMessage(TheWindow, WmTimer, HoverTimer, 0);
+    EXPECT_EQ(States(), (Looks{StateOver, StateNormal, StateNormal, StateNormal, StateToggle}));
+    // A keyboard that cannot be read shows nothing latched.
+    Os.KeyboardReadable = false;
+    ThePanel.HandleMessage(TheWindow, WmTimer, HoverTimer, 0);
+    EXPECT_EQ(States(), (Looks{StateOver, StateNormal, StateNormal, StateNormal, StateNormal}));
+    // A panel without toggles reads nothing.
+    ThePanel.Buttons.resize(3);
+    ThePanel.Buttons[0].Kind = BtnPush;
+    reads = Os.KeyStateReads;
+    ThePanel.HandleMessage(TheWindow, WmTimer, HoverTimer, 0);
+    EXPECT_EQ(Os.KeyStateReads, reads);
 }
 
 TEST_F(ButtonInteractionTest, ToggleLiftShowsTheKeyStateAfterTheFlip)

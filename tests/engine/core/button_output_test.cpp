@@ -178,23 +178,58 @@ TEST_F(ButtonOutputTest, MenuButtonPostsItsCommandToTheForegroundWindowAtPenUp)
     ThePanel.PenUp();
     EXPECT_EQ(Os.PostedMessages, (std::vector<FakePlatform::Posted>{{atUp, WmCommand, 40001, 0}}));
     EXPECT_TRUE(Os.Sent.empty());
+    EXPECT_EQ(Os.Beeps, 0);
+
+    // A window that refuses the post: the user hears that nothing happened.
+    Os.PostSucceeds = false;
+    ThePanel.PressButton(save);
+    ThePanel.PenUp();
+    EXPECT_EQ(Os.PostedMessages.size(), 2u);
+    EXPECT_EQ(Os.Beeps, 1);
 }
 
-TEST_F(ButtonOutputTest, NothingIsPressedOrSentWhileInputIsDisabled)
+// Input disabled (the editor's preview), or the application in front above
+// the tool: a latched toggle stays as it is, in the system and in Held.
+TEST_F(ButtonOutputTest, NothingIsPressedOrSentWhileInputIsDisabledOrRefused)
 {
-    ThePanel.InputEnabled = 0;
     Add(BtnPush | WithShift, 0x41);
     Add(BtnShot, 0x41);
     Add(BtnToggle, 0x14);
     Add(BtnMenu, 0, 40001);
-    for (int i = 0; i < 4; ++i) {
-        ThePanel.PressButton(i);
-        EXPECT_EQ(ThePanel.PressedIndex, -1);
-        ThePanel.PenUp();
+    Add(BtnToggle, 0x90);
+    Tap(4);
+    ASSERT_EQ(ThePanel.Buttons[4].Held, 1);
+    size_t sentBefore = Os.Sent.size();
+    for (bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "disabled");
+        ThePanel.InputEnabled = refused ? 1 : 0;
+        ThePanel.SetTargetRefusesInput(refused);
+        for (int i = 0; i < 5; ++i) {
+            ThePanel.PressButton(i);
+            EXPECT_EQ(ThePanel.PressedIndex, -1);
+            ThePanel.PenUp();
+        }
+        EXPECT_EQ(Os.Sent.size(), sentBefore);
+        EXPECT_TRUE(Os.PostedMessages.empty());
+        EXPECT_EQ(ThePanel.Buttons[2].Held, 0);
+        EXPECT_EQ(ThePanel.Buttons[4].Held, 1);
+        EXPECT_TRUE(Os.KeyDown[0x90]);
     }
-    EXPECT_TRUE(Os.Sent.empty());
-    EXPECT_TRUE(Os.PostedMessages.empty());
-    EXPECT_EQ(ThePanel.Buttons[2].Held, 0);
+    // Taken again once a normal application is in front.
+    ThePanel.SetTargetRefusesInput(false);
+    EXPECT_EQ(Tap(0), "41- Shift-");
+    EXPECT_EQ(Tap(4), "90-");
+    EXPECT_TRUE(Os.KeysLeftDown().empty());
+}
+
+// A button pressed when the application in front changes is still released.
+TEST_F(ButtonOutputTest, AButtonPressedBeforeTheRefusalIsReleased)
+{
+    Add(BtnPush | WithCtrl, 0x41);
+    ThePanel.PressButton(0);
+    ThePanel.SetTargetRefusesInput(true);
+    ThePanel.PenUp();
+    EXPECT_TRUE(Os.KeysLeftDown().empty());
 }
 
 TEST_F(ButtonOutputTest, IndexOutsideTheListPressesNothing)

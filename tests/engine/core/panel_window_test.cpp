@@ -277,6 +277,12 @@ TEST_F(PanelWindowTest, CreationStartsTheHoverTimerOnTheNewWindowOnlyWhileVisibl
     hidden.SetVisible(false, false);
     hidden.HandleMessage(created, WmCreate, 0, 0);
     EXPECT_TRUE(os.Timers.empty());
+
+    // A program that steps the hover from its own timer.
+    Panel stepped{os};
+    stepped.OwnHoverTimer = false;
+    stepped.HandleMessage(created, WmCreate, 0, 0);
+    EXPECT_TRUE(os.Timers.empty());
 }
 
 TEST_F(PanelWindowTest, PenCoordinatesAreSigned16BitHalvesOfLParam)

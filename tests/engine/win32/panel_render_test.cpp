@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstddef>
 #include <vector>
 
@@ -96,6 +97,28 @@ protected:
     }
 
     uint32_t At(int x, int y) const { return Pixels[y * Side + x] & 0xFFFFFF; }
+
+    // The picture painted, for a look at it.
+    void SaveBitmap(const char* path) const
+    {
+        BITMAPINFOHEADER header = {};
+        header.biSize = sizeof header;
+        header.biWidth = Side;
+        header.biHeight = -Side;
+        header.biPlanes = 1;
+        header.biBitCount = 32;
+        DWORD pixelBytes = Side * Side * 4;
+        BITMAPFILEHEADER file = {};
+        file.bfType = 0x4D42;
+        file.bfOffBits = sizeof file + sizeof header;
+        file.bfSize = file.bfOffBits + pixelBytes;
+        FILE* out = std::fopen(path, "wb");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(&file, sizeof file, 1, out);
+        std::fwrite(&header, sizeof header, 1, out);
+        std::fwrite(Pixels, pixelBytes, 1, out);
+        std::fclose(out);
+    }
 
     // After a paint clipped to clip: inside it what the panel shows, outside it nothing touched.
     template <size_t N>
@@ -288,6 +311,33 @@ TEST_F(PanelRenderTest, ButtonReachingTheEndOfTheCoordinateRangeIsDrawn)
         Paint(clip);
         ExpectRepainted(clip, expected);
     }
+}
+
+} // namespace
+
+namespace {
+
+bool Light(uint32_t rgb) { return ((rgb >> 16) & 0xFF) >= 0xB0 && ((rgb >> 8) & 0xFF) >= 0xB0 && (rgb & 0xFF) >= 0xB0; }
+bool Dark(uint32_t rgb) { return ((rgb >> 16) & 0xFF) < 0x80 && ((rgb >> 8) & 0xFF) < 0x80 && (rgb & 0xFF) < 0x80; }
+
+// While the application in front refuses the tool's input, every button is
+// washed out and the notice is written across the panel.
+TEST_F(PanelRenderTest, RefusedInputWashesTheButtonsAndWritesTheNotice)
+{
+    Add(BtnPush, 0, 0, Side, Side);
+    auto darkPixels = [this] {
+        int count = 0;
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x) count += Dark(At(x, y));
+        }
+        return count;
+    };
+    ThePanel.TargetRefusesInput = true;
+    Paint();
+    EXPECT_TRUE(Light(At(5, 5))) << std::hex << At(5, 5);
+    EXPECT_TRUE(Light(At(0, 60))) << "the frame washed too";
+    EXPECT_GT(darkPixels(), 50);
+    SaveBitmap("refused-input.bmp");
 }
 
 } // namespace

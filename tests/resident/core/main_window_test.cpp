@@ -126,6 +126,7 @@ TEST_F(MainWindowParts, CreationAddsTheTrayIconHooksAndTimerAndDestructionUndoes
                                                    "SetKeyDevMask 64 0", "ListenForSessionChanges"}));
     EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), 1);
     EXPECT_EQ(Os.Timers, (std::vector<FakePlatform::Timer>{{MainWnd, ForegroundTimer, 200}}));
+    EXPECT_EQ(Resident.Applications.ListeningWindow, MainWnd);
     EXPECT_EQ(Resident.Smoothing.SmoothingSets, (std::vector<FakeFontSmoothing::SmoothingSet>{{SmoothingBgr, true}}));
 
     // The input of the window's own thread is attached by the timer step.
@@ -141,6 +142,7 @@ TEST_F(MainWindowParts, CreationAddsTheTrayIconHooksAndTimerAndDestructionUndoes
     EXPECT_TRUE(Resident.Applications.Attached.empty());
     EXPECT_EQ(Selection.AttachedThread, 0u);
     EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), -1);
+    EXPECT_EQ(Resident.Applications.ListeningWindow, nullptr);
 
     // Hooks that could not be installed are not freed.
     Hooks.HookResult = 0;
@@ -211,6 +213,36 @@ TEST_F(MainWindowTest, TrayIconShowsHeldModifiersAndTheSettingEachTimerStep)
     Timer();
     EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"ChangeTrayIcon 0 0", "ChangeTrayIcon 0 2"}));
     EXPECT_EQ(TrayIconIndexFor(false, false, true, 1), 12);
+    // One read of the keyboard a step, as the attached thread sees it.
+    Os.ThreadKeysLag = true;
+    Os.SetPhysicalKey(VkLControl, false);
+    Os.SetPhysicalKey(VkLMenu, true);
+    int reads = Os.KeyStateReads;
+    Timer();
+    EXPECT_EQ(Os.KeyStateReads, reads + 1);
+    EXPECT_EQ(Tray.TrayIconIndex, 0);
+    Os.SyncThreadKeys();
+    Timer();
+    EXPECT_EQ(Tray.TrayIconIndex, 4);
+}
+
+// The step moves the panel's looks along with the same read: a toggle's key
+// latched elsewhere shows at the next step; a hidden panel is left as it is.
+TEST_F(MainWindowTest, TheTimerStepShowsTogglesFromTheSameRead)
+{
+    ASSERT_TRUE(ThePanel.IsVisible());
+    Os.SetPhysicalKey(66, true);
+    int reads = Os.KeyStateReads;
+    Timer();
+    EXPECT_EQ(Os.KeyStateReads, reads + 1);
+    EXPECT_EQ(ThePanel.Buttons[1].State, StateToggle);
+    Os.SetPhysicalKey(66, false);
+    ThePanel.SetVisible(false, false);
+    Timer();
+    EXPECT_EQ(ThePanel.Buttons[1].State, StateToggle);
+    ThePanel.SetVisible(true, false);
+    Timer();
+    EXPECT_EQ(ThePanel.Buttons[1].State, StateNormal);
 }
 
 TEST_F(MainWindowTest, PressOnAButtonSendsItsKeysPlaysTheSoundAndArmsTheReleaseNotice)
@@ -378,6 +410,48 @@ TEST_F(MainWindowTest, AnIdleTimerStepReadsTheForegroundOnce)
     // Another timer of the window is no tracking step.
     Send(WmTimer, HoverTimer);
     EXPECT_EQ(Os.ForegroundReads, 1);
+}
+
+// The system's event runs one more step at once: a switch shows the new
+// application's panel before the next tick, and an event that changed
+// nothing in front (a focus move inside the application) changes nothing.
+TEST_F(MainWindowTest, AForegroundEventRunsOneStepAtOnce)
+{
+    const WindowHandle paint = Window(20);
+    Settings.AddEntry("mspaint.exe", "q.pnl", OrientBoth, PosUnset, PosUnset);
+    Resident.Applications.Owners[paint] = {200, 2000};
+    Resident.Applications.ExeNames[2000] = "mspaint.exe";
+    Settings.Config[0] = CfgShowPanel;
+    Selection.ApplySetting();
+    Hooks.Calls.clear();
+    Os.ForegroundReads = 0;
+    int lookups = Resident.Applications.ExeNameLookups;
+    size_t attachments = Resident.Applications.Attachments.size();
+    size_t moves = Os.Moves.size();
+    EXPECT_EQ(Send(MSG_FOREGROUND_CHANGED), 0);
+    EXPECT_EQ(Os.ForegroundReads, 1);
+    EXPECT_EQ(Resident.Applications.ExeNameLookups, lookups);
+    EXPECT_EQ(Resident.Applications.Attachments.size(), attachments);
+    EXPECT_EQ(Os.Moves.size(), moves);
+    EXPECT_TRUE(Resident.Calls.empty());
+    EXPECT_TRUE(Hooks.Calls.empty());
+
+    Os.Foreground = paint;
+    Send(MSG_FOREGROUND_CHANGED);
+    EXPECT_EQ(Os.ForegroundReads, 2);
+    EXPECT_EQ(Selection.LoadedPanelFile, "q.pnl");
+    EXPECT_EQ(ThePanel.X, 30);
+    EXPECT_TRUE(ThePanel.IsVisible());
+    EXPECT_EQ(Resident.Applications.AttachedTo(1), (std::set<uint32_t>{200}));
+    // The tray icon waits for the timer; the tick after the event finds nothing new.
+    EXPECT_TRUE(Resident.Calls.empty());
+    lookups = Resident.Applications.ExeNameLookups;
+    Timer();
+    EXPECT_EQ(Resident.Applications.ExeNameLookups, lookups);
+    // The working window the tray gives the foreground back to is the one the event found.
+    Os.Foreground = Shell;
+    Send(MSG_TRAY, TrayIconId, WmLButtonUp);
+    EXPECT_EQ(Resident.Calls.back(), "SetForegroundWindow 20");
 }
 
 TEST_F(MainWindowTest, TrayLeftClickStoresThePositionSwitchesTheSettingAndShowsByItsFlag)

@@ -32,6 +32,7 @@ const WindowHandle NotepadDialog = Window(11);  // another window of the same th
 const WindowHandle Paint = Window(20);
 const WindowHandle Unnamed = Window(30);       // its executable cannot be found
 const WindowHandle Locked = Window(40);        // its thread refuses attachment
+const WindowHandle Elevated = Window(50);      // runs above the tool
 
 class PanelSelectionTest : public ::testing::Test {
 protected:
@@ -44,8 +45,10 @@ protected:
         WritePanel("fixed.pnl", "pos=5,6\r\nsize=80,30\r\nfixpos=1\r\n");
         Applications.Owners = {{MainWindow, {1, 10}}, {OwnDialog, {1, 10}},       {Notepad, {100, 1000}},
                            {NotepadDialog, {100, 1000}}, {Paint, {200, 2000}}, {Unnamed, {300, 3000}},
-                           {Locked, {400, 4000}}};
-        Applications.ExeNames = {{10, "quillboard.exe"}, {1000, "NOTEPAD.EXE"}, {2000, "mspaint.exe"}, {4000, "locked.exe"}};
+                           {Locked, {400, 4000}}, {Elevated, {500, 5000}}};
+        Applications.ExeNames = {{10, "quillboard.exe"}, {1000, "NOTEPAD.EXE"}, {2000, "mspaint.exe"}, {4000, "locked.exe"},
+                                 {5000, "admin.exe"}};
+        Applications.Elevated = {5000};
         Applications.Unattachable = {{400, true}};
         Os.WorkArea = Rect{0, 0, 1024, 768};
         ThePanel.Window = MainWindow;
@@ -469,6 +472,63 @@ TEST_F(PanelSelectionTest, OpenConfigurationDialogMakesSelectionInert)
     EXPECT_EQ(Selection.SelectPanel(false), 1);
     EXPECT_EQ(Hooks.Loads, 2);
     EXPECT_TRUE(ThePanel.IsVisible());
+}
+
+} // namespace
+
+namespace {
+
+// Over an application above the tool nothing the tool sends arrives: the
+// panel in force stays, greyed, refusing taps, and the translation lets every
+// key pass; a normal application in front again restores both.
+TEST_F(PanelSelectionTest, ElevatedApplicationGreysThePanelAndPassesKeysThrough)
+{
+    Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
+    Settings.AddEntry("admin.exe", "b.pnl", OrientBoth, PosUnset, PosUnset);
+    Foreground(Notepad);
+    LatchToggle();
+    ASSERT_EQ(Core.KeyOn, 1);
+    size_t sent = Os.Sent.size();
+    Os.Invalidated.clear();
+
+    Foreground(Elevated);
+    EXPECT_TRUE(Selection.ForegroundElevated);
+    EXPECT_TRUE(ThePanel.TargetRefusesInput);
+    ASSERT_FALSE(Os.Invalidated.empty());
+    EXPECT_FALSE(Os.Invalidated.back().HasRect) << "the whole panel is drawn anew";
+    EXPECT_EQ(Core.KeyOn, 0);
+    EXPECT_EQ(Selection.LoadedPanelFile, "a.pnl");
+    EXPECT_TRUE(ThePanel.IsVisible());
+    EXPECT_EQ(Selection.AttachedThread, 0u);
+    EXPECT_TRUE(Applications.AttachedTo(1).empty());
+    for (const auto& attachment : Applications.Attachments) EXPECT_NE(attachment.To, 500u);
+    // A tap on the toggle and on the push button.
+    for (int32_t x : {5, 55}) {
+        ThePanel.PenDown(x, 5);
+        ThePanel.PenUp();
+    }
+    EXPECT_EQ(Os.Sent.size(), sent);
+    EXPECT_EQ(ThePanel.Buttons[0].Held, 1);
+    EXPECT_TRUE(Os.KeyDown[65]);
+    // A setting switched meanwhile keeps the translation off.
+    Selection.ApplySetting();
+    EXPECT_EQ(Core.KeyOn, 0);
+
+    Foreground(Notepad);
+    EXPECT_FALSE(Selection.ForegroundElevated);
+    EXPECT_FALSE(ThePanel.TargetRefusesInput);
+    EXPECT_EQ(Core.KeyOn, 1);
+    EXPECT_EQ(Selection.AttachedThread, 100u);
+    ThePanel.PenDown(5, 5);
+    ThePanel.PenUp();
+    EXPECT_FALSE(Os.KeyDown[65]);
+    EXPECT_EQ(ThePanel.Buttons[0].Held, 0);
+
+    // Any normal window in front restores, also one whose input cannot be attached.
+    Foreground(Elevated);
+    Foreground(Locked);
+    EXPECT_FALSE(ThePanel.TargetRefusesInput);
+    EXPECT_EQ(Core.KeyOn, 1);
 }
 
 } // namespace

@@ -153,6 +153,25 @@ TEST_F(ResidentToolTest, RunStartsInOrderAndSavesBothFilesAtExitBeforeTheWindowG
     EXPECT_EQ(ending, (std::vector<std::string>{"PostQuitMessage 0", "DestroyMenu", "TimeEndPeriod 1"}));
 }
 
+// The application in front at start has its panel before the first tick.
+TEST_F(ResidentToolTest, TheFirstPanelIsThereBeforeAnyMessage)
+{
+    WindowHandle window = Os.NextWindow;
+    Resident.Applications.Owners = {{reinterpret_cast<WindowHandle>(10), {100, 1000}}};
+    Resident.Applications.ExeNames = {{1000, "notepad.exe"}};
+    Os.Foreground = reinterpret_cast<WindowHandle>(10);
+    Resident.Run.MessageLoop = [&] {
+        EXPECT_TRUE(ThePanel.IsVisible());
+        EXPECT_EQ(ThePanel.X, 40);
+        EXPECT_EQ(Os.Moves.back(), (FakePlatform::Moved{window, 40, 50, 100, 50, true}));
+        EXPECT_EQ(Resident.Applications.AttachedTo(Resident.Applications.OwnThread), (std::set<uint32_t>{100}));
+        // The foreground timer alone: it moves the hover along as well.
+        EXPECT_EQ(Os.Timers, (std::vector<FakePlatform::Timer>{{window, ForegroundTimer, 200}}));
+        Dispatch(window, WmDestroy);
+    };
+    EXPECT_EQ(Tool.Run(Instance, Procedure), 0);
+}
+
 // The configuration dialog records its window where the tool gives it; while
 // it is there the tray and a new application in front change nothing.
 TEST_F(ResidentToolTest, DialogWindowRecordedForTheDialogMakesTrayAndSelectionInert)
