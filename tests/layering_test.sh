@@ -14,7 +14,7 @@ allowed() {
     engine/posix)  echo "engine/core engine/posix" ;;
     engine/win32)  echo "engine/core engine/win32" ;;
     qbddll/core)   echo "engine/core qbddll/core" ;;
-    qbddll/win32)  echo "engine/core qbddll/core qbddll/win32" ;;
+    qbddll/win32)  echo "engine/core engine/win32 qbddll/core qbddll/win32" ;;
     qbedll/win32)  echo "engine/core qbedll/win32" ;;
     resident/core) echo "engine/core resident/core" ;;
     resident/win32) echo "engine/core engine/win32 resident/core resident/win32 qbddll/win32/qbddll.h" ;;

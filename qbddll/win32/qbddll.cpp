@@ -1,5 +1,7 @@
 #include "qbddll/win32/qbddll.h"
 
+#include "engine/core/application_names.h"
+#include "engine/win32/process_queries.h"
 #include "qbddll/core/hook_client.h"
 #include "qbddll/core/hook_thread.h"
 
@@ -82,34 +84,18 @@ bool InputDesktopIsOurs()
     return same;
 }
 
-// 0 when the token says nothing of it.
-DWORD IntegrityLevelOf(HANDLE token)
-{
-    BYTE buffer[64] = {};
-    DWORD size = 0;
-    if (!GetTokenInformation(token, TokenIntegrityLevel, buffer, sizeof buffer, &size)) return 0;
-    PSID sid = reinterpret_cast<TOKEN_MANDATORY_LABEL*>(buffer)->Label.Sid;
-    UCHAR count = *GetSidSubAuthorityCount(sid);
-    return count > 0 ? *GetSidSubAuthority(sid, count - 1) : 0;
-}
+// Its own lookup: the program's shared one belongs to the main thread.
+Win32ProcessQueries Queries;
+ApplicationNames Applications(Queries);
 
-// A process whose token this one may not read runs above it.
-bool ForegroundRunsAtOurLevel()
+// Input to a program above this one passes none of its hooks; a program that
+// cannot be told about is taken for one.
+bool ForegroundTakesOurInput()
 {
+    ApplicationFacts facts;
     HWND foreground = GetForegroundWindow();
-    DWORD processId = 0;
-    if (foreground == nullptr || GetWindowThreadProcessId(foreground, &processId) == 0) return true;
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
-    if (process == nullptr) return false;
-    HANDLE token = nullptr, ownToken = nullptr;
-    bool readable = OpenProcessToken(process, TOKEN_QUERY, &token) != 0;
-    CloseHandle(process);
-    if (!readable) return false;
-    bool atOurLevel = OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &ownToken) &&
-                      IntegrityLevelOf(token) <= IntegrityLevelOf(ownToken);
-    CloseHandle(token);
-    if (ownToken != nullptr) CloseHandle(ownToken);
-    return atOurLevel;
+    if (foreground == nullptr) return true;
+    return Applications.Describe(foreground, &facts) && !facts.Elevated;
 }
 
 class Win32HookSystem : public HookSystem {
@@ -139,7 +125,7 @@ public:
         return true;
     }
     uint32_t HookTimeout() override { return Timeout; }
-    bool InputReachesHooks() override { return InputDesktopIsOurs() && ForegroundRunsAtOurLevel(); }
+    bool InputReachesHooks() override { return InputDesktopIsOurs() && ForegroundTakesOurInput(); }
 
     uint32_t Timeout = 1000;
 };
