@@ -11,3 +11,5 @@ constexpr int32_t BaseDpi = 96;
 int64_t ScaleToDpi(int64_t value, int32_t dpi);
 // A font height at dpi, its sign (cell or character height) kept.
 int32_t ScaleFontHeight(int32_t height, int32_t dpi);
+// The other way: a height measured at dpi, in the file's units.
+int32_t FontHeightAtBaseDpi(int32_t height, int32_t dpi);

@@ -53,4 +53,20 @@ TEST(DpiScaleTest, FontHeightsScaleByTheirSizeKeepingTheirSign)
     for (const auto& c : cases) EXPECT_EQ(ScaleFontHeight(c.Height, c.Dpi), c.Scaled) << c.Height << " at " << c.Dpi;
 }
 
+// A font chosen in points at the screen's DPI is stored at 96 DPI, and the
+// height the file holds comes back unchanged from the dialog.
+TEST(DpiScaleTest, FontHeightMeasuredAtTheScreensDpiGoesBackToTheFilesUnits)
+{
+    const struct {
+        int32_t Height, Dpi, InFile;
+    } nine[] = {{-15, 120, -12}, {-18, 144, -12}, {-24, 192, -12}, {-12, 96, -12}, {25, 144, 17}};
+    for (const auto& c : nine) EXPECT_EQ(FontHeightAtBaseDpi(c.Height, c.Dpi), c.InFile) << c.Height << " at " << c.Dpi;
+    for (int32_t dpi : {120, 144, 192}) {
+        for (int32_t height = -100; height <= 100; ++height) {
+            ASSERT_EQ(FontHeightAtBaseDpi(ScaleFontHeight(height, dpi), dpi), height) << height << " at " << dpi;
+        }
+    }
+    EXPECT_EQ(FontHeightAtBaseDpi(INT32_MIN, 48), INT32_MIN);
+}
+
 } // namespace
