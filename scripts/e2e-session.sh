@@ -4,7 +4,8 @@
 # Usage: source scripts/e2e-session.sh BUILD_DIR
 #        qb_session_start LOG_FILE; qb_session_spawn CMD...; qb_session_stop
 
-source "$(dirname "${BASH_SOURCE[0]}")/wine-session.sh" "$1" e2e
+# A display of another DPI (QB_WINE_DPI) is a prefix of its own.
+source "$(dirname "${BASH_SOURCE[0]}")/wine-session.sh" "$1" "e2e${QB_WINE_DPI:+-dpi$QB_WINE_DPI}"
 
 # qb_session_start LOG_FILE: one session at a time per build folder; the
 # helpers' output goes to LOG_FILE. Sets DISPLAY.
