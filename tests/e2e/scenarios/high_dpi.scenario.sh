@@ -124,6 +124,13 @@ e2e_click_item "$dlg" "$keyDialog" "$(e2e_id editor IDCANCEL)"
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$keyDialog" || e2e_fail "the key dialog closes"
 e2e_close_launched "$dlg" "$title"
 
+# The editor's menu command picker, in its host beside a menu bar.
+picker=メニューの選択
+e2e_launch QbPickerHost qb-picker-host qb_picker_host.exe
+e2e_probe post QbPickerHost qb-picker-host 0x8001 0 0 >/dev/null
+dialog_shot "$picker" menu-picker-144
+e2e_close_launched QbPickerHost qb-picker-host
+
 # The tool over the application.
 e2e_start quillboard.exe
 e2e_expect_window exists QBDPanel qbd
@@ -152,6 +159,11 @@ e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_ADD)"
 dialog_shot "$entry" entry-dialog-144
 e2e_click_item "$dlg" "$entry" "$(e2e_id tool IDCANCEL)"
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$entry" || e2e_fail "the row's dialog closes"
+keyInput="キー入力"
+e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_TABLET3_CAPTURE)"
+dialog_shot "$keyInput" key-input-dialog-144
+e2e_click_item "$dlg" "$keyInput" "$(e2e_id tool IDCANCEL)"
+qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$keyInput" || e2e_fail "the key input dialog closes"
 e2e_click_item "$dlg" "$config" "$(e2e_id tool IDCANCEL)"
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$config" || e2e_fail "the configuration dialog closes"
 
