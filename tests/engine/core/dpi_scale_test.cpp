@@ -6,13 +6,15 @@
 
 namespace {
 
+struct ScaleCase {
+    int64_t Value;
+    int32_t Dpi;
+    int64_t Scaled;
+};
+
 TEST(DpiScaleTest, CoordinatesGoToTheNearestPixelWithHalvesUpOnBothSidesOfZero)
 {
-    const struct {
-        int64_t Value;
-        int32_t Dpi;
-        int64_t Scaled;
-    } cases[] = {
+    const ScaleCase cases[] = {
         {0, 120, 0},     {1, 120, 1},     {2, 120, 3},     {3, 120, 4},     {5, 120, 6},      {-1, 120, -1},
         {-2, 120, -2},   {-3, 120, -4},   {1, 144, 2},     {3, 144, 5},     {-1, 144, -1},    {-3, 144, -4},
         {7, 192, 14},    {-7, 192, -14},  {33, 96, 33},    {-33, 96, -33},  {640, 144, 960},  {1, 72, 1},

@@ -328,7 +328,9 @@ TEST_F(PanelWindowTest, DpiChangeResizesThePanelInPlaceAndRepaintsItAlsoWhenItCo
     EXPECT_STREQ(ThePanel.ShownFont().lfFaceName, ThePanel.FontFace.lfFaceName);
 
     ThePanel.HandleMessage(TheWindow, WmDpiChanged, DpiParam(192), 0);
+    ThePanel.HandleMessage(TheWindow, WmDpiChanged, 0, 0);  // no DPI: nothing to go by
     EXPECT_EQ(Os.Moves.size(), 1u);
+    EXPECT_EQ(ThePanel.Dpi, 192);
 
     StartHidden();
     EXPECT_EQ(ThePanel.HandleMessage(TheWindow, WmDpiChanged, DpiParam(120), 0), 0);
