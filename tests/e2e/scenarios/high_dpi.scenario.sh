@@ -3,7 +3,8 @@
 # application: each panel window is 1.5 times the size its file gives, at the
 # place the file gives (kept on the screen), and a tap at the centre of each
 # button, where it is shown, sends that button's keys; the captions drawn
-# 1.5 times as high are in the panels' screenshots. The dialogs of the tool
+# 1.5 times as high are in the panels' screenshots. The tray shows the
+# icon's image drawn for 24 pixels, the small icon size at 150 %. The dialogs of the tool
 # and of the editor scale with the system: their screenshots show every
 # control whole. The editor's preview is the panel as the tool shows it.
 
@@ -32,6 +33,7 @@ dialog_shot() {
 # places it on this display.
 shown() { echo $((($1 * dpi + 48) / 96)); }
 
+e2e_tray_desktop
 e2e_tool_folder
 e2e_write_conf 'panel="qb_target.exe","notepad.pnl",0,-10000,-10000' \
   'panel="qb_target.exe","general.pnl",0,-10000,-10000'
@@ -134,6 +136,19 @@ e2e_close_launched QbPickerHost qb-picker-host
 # The tool over the application.
 e2e_start quillboard.exe
 e2e_expect_window exists QBDPanel qbd
+e2e_find_tray_icon
+read -r _ _ width height <<<"$e2e_tray_icon"
+e2e_check_equal "the tray icon is 24 pixels square" "24 24" "$width $height"
+e2e_expect_tray_icon "its cells show setting 1 and no key held" \
+  "$e2e_icon_grey" "$e2e_icon_setting1" "$e2e_icon_grey" "$e2e_icon_grey"
+convert "$e2e_last_shot" -crop "${e2e_tray_width}x${e2e_tray_height}+${e2e_tray_left}+0" +repage \
+  "$shots/tray-icon-144.png"
+# Pixel for pixel the icon's own 24-pixel image (the third), not another size scaled.
+read -r x y _ <<<"$e2e_tray_icon"
+convert "$e2e_last_shot" -crop "24x24+$x+$y" +repage -alpha off "$QB_E2E_WORK/tray-shown.png"
+convert "$e2e_source/resident/win32/icons/tray00.ico[2]" -alpha off "$QB_E2E_WORK/tray-drawn.png"
+e2e_check_equal "the tray shows the image drawn for 24 pixels" 0 \
+  "$(compare -metric AE "$QB_E2E_WORK/tray-shown.png" "$QB_E2E_WORK/tray-drawn.png" null: 2>&1)"
 log=$(e2e_log_path qb-target)
 e2e_launch_target "$log"
 e2e_activate QbTarget qb-target
