@@ -1,12 +1,13 @@
-# The programs on a display at 144 DPI, 150 % (this session's prefix has
-# LogPixels 144; run.sh with QB_WINE_DPI=144). The shipped panels over an
-# application: each panel window is 1.5 times the size its file gives, at the
-# place the file gives (kept on the screen), and a tap at the centre of each
-# button, where it is shown, sends that button's keys; the captions drawn
-# 1.5 times as high are in the panels' screenshots. The tray shows the
-# icon's image drawn for 24 pixels, the small icon size at 150 %. The dialogs of the tool
-# and of the editor scale with the system: their screenshots show every
-# control whole. The editor's preview is the panel as the tool shows it.
+# The programs on a display at 144 DPI, 150 % (run.sh with QB_WINE_DPI=144:
+# the session's prefixes, this scenario's tray prefix too, have LogPixels
+# 144). The shipped panels over an application: each panel window is 1.5
+# times the size its file gives, at the place the file gives (kept on the
+# screen), and a tap at the centre of each button, where it is shown, sends
+# that button's keys; the captions drawn 1.5 times as high are in the panels'
+# screenshots. The tray shows the icon's image drawn for 24 pixels, the small
+# icon size at 150 %. The dialogs of the tool and of the editor scale with the
+# system: their screenshots show every control whole. The editor's preview is
+# the panel as the tool shows it.
 
 [ "${QB_WINE_DPI:-}" = 144 ] || e2e_abort "the session's display is at 144 DPI (QB_WINE_DPI=144)"
 dpi=144
