@@ -428,13 +428,17 @@ e2e_expect_output() {
 # e2e_tray_desktop: this scenario's programs run in a Wine prefix of their own
 # whose tray icons dock into a real XEmbed tray (Debian's trayer, at the top
 # right of the screen) as in a user's notification area; the session's prefix
-# keeps Wine's tray off. Its server is ended with the scenario. A session at
-# another DPI has a tray prefix of that DPI.
+# keeps Wine's tray off. Its server is ended with the scenario.
 e2e_tray_desktop() {
-  export WINEPREFIX=$qb_build_dir/e2e-tray${QB_WINE_DPI:+-dpi$QB_WINE_DPI}-wineprefix
+  export WINEPREFIX=$qb_build_dir/e2e-tray-wineprefix
   (unset DISPLAY; qb_prepare_prefix tray) >>"$QB_E2E_WORK/programs.out" 2>&1 || e2e_abort "the tray prefix is made"
   wineserver -p 60
   e2e_finish_hooks+=(e2e_end_tray_server)
+  e2e_start_tray
+}
+
+# e2e_start_tray: that tray on the screen, for a prefix whose tray icons dock.
+e2e_start_tray() {
   qb_session_spawn qb_exec_tray >>"$QB_E2E_WORK/programs.out" 2>&1
   qb_poll "$e2e_timeout_ms" qb_tray_ready || e2e_abort "the tray is on the screen"
 }

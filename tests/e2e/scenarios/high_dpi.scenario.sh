@@ -1,6 +1,6 @@
 # The programs on a display at 144 DPI, 150 % (run.sh with QB_WINE_DPI=144:
-# the session's prefixes, this scenario's tray prefix too, have LogPixels
-# 144). The shipped panels over an application: each panel window is 1.5
+# the session's prefix has LogPixels 144, and its tray icons dock into a
+# tray). The shipped panels over an application: each panel window is 1.5
 # times the size its file gives, at the place the file gives (kept on the
 # screen), and a tap at the centre of each button, where it is shown, sends
 # that button's keys; the captions drawn 1.5 times as high are in the panels'
@@ -30,11 +30,23 @@ dialog_shot() {
   e2e_shot "$2"
 }
 
+# tray_icon_seen: "WIDTH DIFFERING" of what the tray shows now, the
+# pixels that differ from the icon's own 24-pixel image (the third, of
+# setting 1 with no key held); the tray's picture goes to tray-icon-144.png.
+tray_icon_seen() {
+  local shot x y w h
+  shot=$(e2e_screenshot) && read -r x y w h <<<"$(e2e_tray_icon_box "$shot")" && [ -n "$h" ] || return 0
+  convert "$shot" -crop "${e2e_tray_width}x${e2e_tray_height}+${e2e_tray_left}+0" +repage "$shots/tray-icon-144.png"
+  convert "$shot" -crop "24x24+$x+$y" +repage -alpha off "$QB_E2E_WORK/tray-shown.png"
+  echo "$w $(compare -metric AE "$QB_E2E_WORK/tray-shown.png" "$QB_E2E_WORK/tray-drawn.png" null: 2>&1)"
+}
+
 # shown VALUE: a panel file's coordinate (not negative) as the panel window
 # places it on this display.
 shown() { echo $((($1 * dpi + 48) / 96)); }
 
-e2e_tray_desktop
+# The session's prefix docks tray icons.
+e2e_start_tray
 e2e_tool_folder
 e2e_write_conf 'panel="qb_target.exe","notepad.pnl",0,-10000,-10000' \
   'panel="qb_target.exe","general.pnl",0,-10000,-10000'
@@ -138,18 +150,11 @@ e2e_close_launched QbPickerHost qb-picker-host
 e2e_start quillboard.exe
 e2e_expect_window exists QBDPanel qbd
 e2e_find_tray_icon
-read -r _ _ width height <<<"$e2e_tray_icon"
-e2e_check_equal "the tray icon is 24 pixels square" "24 24" "$width $height"
-e2e_expect_tray_icon "its cells show setting 1 and no key held" \
-  "$e2e_icon_grey" "$e2e_icon_setting1" "$e2e_icon_grey" "$e2e_icon_grey"
-convert "$e2e_last_shot" -crop "${e2e_tray_width}x${e2e_tray_height}+${e2e_tray_left}+0" +repage \
-  "$shots/tray-icon-144.png"
-# Pixel for pixel the icon's own 24-pixel image (the third), not another size scaled.
-read -r x y _ <<<"$e2e_tray_icon"
-convert "$e2e_last_shot" -crop "24x24+$x+$y" +repage -alpha off "$QB_E2E_WORK/tray-shown.png"
 convert "$e2e_source/resident/win32/icons/tray00.ico[2]" -alpha off "$QB_E2E_WORK/tray-drawn.png"
-e2e_check_equal "the tray shows the image drawn for 24 pixels" 0 \
-  "$(compare -metric AE "$QB_E2E_WORK/tray-shown.png" "$QB_E2E_WORK/tray-drawn.png" null: 2>&1)"
+# While the icon docks, its window settles a pixel up, and the tray leaves
+# the row below it as it was until something else repaints there: the check
+# waits for the settled picture and goes by the icon's width only.
+e2e_expect_output "the tray shows the icon's image drawn for 24 pixels, pixel for pixel" "24 0" tray_icon_seen
 log=$(e2e_log_path qb-target)
 e2e_launch_target "$log"
 e2e_activate QbTarget qb-target
