@@ -18,7 +18,10 @@ qb_prepare_locale() {
 }
 
 # qb_write_font_replacements [tray]: without "tray" Wine shows no tray icons,
-# whose window would take the foreground in the tests.
+# whose window would take the foreground in the tests. With QB_WINE_DPI set,
+# the display's DPI too: Wine reads LogPixels from HKCU\Control Panel\Desktop
+# and only without it from the machine's font settings (HKLM\System\
+# CurrentControlSet\Hardware Profiles\Current\Software\Fonts).
 qb_write_font_replacements() {
   local reg="$WINEPREFIX/qb-fonts.reg"
   {
@@ -27,13 +30,15 @@ qb_write_font_replacements() {
     printf '"ＭＳ ゴシック"="IPAGothic"\r\n"ＭＳ Ｐゴシック"="IPAPGothic"\r\n'
     printf '"MS UI Gothic"="IPAPGothic"\r\n"ＭＳ 明朝"="IPAMincho"\r\n"ＭＳ Ｐ明朝"="IPAPMincho"\r\n\r\n'
     [ "${1:-}" = tray ] || printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"ShowSystray"="n"\r\n'
+    [ -z "${QB_WINE_DPI:-}" ] ||
+      printf '\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"LogPixels"=dword:%08x\r\n' "$QB_WINE_DPI"
   } | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } > "$reg"
   wine regedit /s "$reg" >/dev/null 2>&1
 }
 
 qb_prefix_ready() { [ -f "$WINEPREFIX/.qb-ready" ]; }
 
-# qb_prepare_prefix [tray]: makes the prefix once.
+# qb_prepare_prefix [tray]: makes the prefix once (at QB_WINE_DPI, if set).
 qb_prepare_prefix() {
   qb_prepare_locale || { echo "cannot make the ja_JP.UTF-8 locale" >&2; return 1; }
   if ! qb_prefix_ready; then

@@ -125,6 +125,7 @@ public:
         ++WorkAreaCalls;
         return WorkArea;
     }
+    int32_t GetWindowDpi(WindowHandle) override { return WindowDpi; }
     void SetTimer(WindowHandle window, uintptr_t id, unsigned milliseconds) override
     {
         Timers.push_back(Timer{window, id, milliseconds});
@@ -237,6 +238,7 @@ public:
     std::vector<WindowHandle> Painted;
     Rect WorkArea{0, 0, 1024, 768};
     int WorkAreaCalls = 0;
+    int32_t WindowDpi = 96;  // of the monitor the window is created on
     uint32_t ExStyle = 0;  // the window's extended style as last set
     std::vector<ClassRegistration> RegisteredClasses;
     std::vector<void*> UnregisteredClasses;

@@ -7,12 +7,6 @@
 
 namespace {
 
-bool Contains(const PanelButton& button, int32_t x, int32_t y)
-{
-    return button.X <= x && x < int64_t{button.X} + button.Width && button.Y <= y &&
-           y < int64_t{button.Y} + button.Height;
-}
-
 // The key a toggle button latches, or 0 when it latches none.
 int32_t ToggleKeyOf(const PanelButton& button)
 {
@@ -27,7 +21,7 @@ void Panel::PenDown(int32_t x, int32_t y)
     // its keys do not stay down.
     if (PressedIndex >= 0) PenUp();
     for (int i = 0; i < static_cast<int>(Buttons.size()); ++i) {
-        if (!Contains(Buttons[i], x, y)) continue;
+        if (!ButtonContains(Buttons[i], Dpi, x, y)) continue;
         PressButton(i);
         break;
     }
@@ -68,7 +62,7 @@ void Panel::UpdateHover(int32_t x, int32_t y, const KeyboardState& keys)
         const PanelButton& button = Buttons[i];
         int32_t state = StatePush;
         if (i != PressedIndex) {
-            bool hovered = !found && ButtonKind(button) != BtnStatic && Contains(button, x, y);
+            bool hovered = !found && ButtonKind(button) != BtnStatic && ButtonContains(button, Dpi, x, y);
             found = found || hovered;
             int32_t key = ToggleKeyOf(button);
             if (key != 0 && keys.IsDown(key)) {
@@ -86,7 +80,7 @@ void Panel::SetButtonState(int index, int32_t state)
     if (!HasButton(index)) return;
     PanelButton& button = Buttons[index];
     if (Window != nullptr && state != button.State) {
-        Rect area = ButtonArea(button);
+        Rect area = ButtonArea(button, Dpi);
         Os.InvalidateRect(Window, &area, false);
     }
     button.State = state;

@@ -1,5 +1,6 @@
 #include "engine/core/paint_geometry.h"
 
+#include "engine/core/dpi_scale.h"
 #include "engine/core/int32_clamp.h"
 
 #include <algorithm>
@@ -23,12 +24,24 @@ PaintBox BoxOf(const WideRect& r)
                     ClampToInt32(r.Bottom - r.Top)};
 }
 
+WideRect WideArea(const PanelButton& button, int32_t dpi)
+{
+    return WideRect{ScaleToDpi(button.X, dpi), ScaleToDpi(button.Y, dpi),
+                    ScaleToDpi(int64_t{button.X} + button.Width, dpi), ScaleToDpi(int64_t{button.Y} + button.Height, dpi)};
+}
+
 } // namespace
 
-Rect ButtonArea(const PanelButton& button)
+Rect ButtonArea(const PanelButton& button, int32_t dpi)
 {
-    return Rect{button.X, button.Y, ClampToInt32(int64_t{button.X} + button.Width),
-                ClampToInt32(int64_t{button.Y} + button.Height)};
+    WideRect area = WideArea(button, dpi);
+    return Rect{ClampToInt32(area.Left), ClampToInt32(area.Top), ClampToInt32(area.Right), ClampToInt32(area.Bottom)};
+}
+
+bool ButtonContains(const PanelButton& button, int32_t dpi, int32_t x, int32_t y)
+{
+    WideRect area = WideArea(button, dpi);
+    return area.Left <= x && x < area.Right && area.Top <= y && y < area.Bottom;
 }
 
 Rect Intersection(const Rect& a, const Rect& b)
@@ -45,13 +58,13 @@ Rect PaintedArea(int32_t panelWidth, int32_t panelHeight, const Rect* clipBox)
     return clipBox != nullptr ? Intersection(whole, *clipBox) : whole;
 }
 
-bool Overlaps(const PanelButton& button, const Rect& area) { return !IsEmpty(Intersection(ButtonArea(button), area)); }
+bool Overlaps(const Rect& buttonArea, const Rect& painted) { return !IsEmpty(Intersection(buttonArea, painted)); }
 
-bool FrameBox(const PanelButton& button, const Rect& painted, PaintBox& box)
+bool FrameBox(const Rect& buttonArea, const Rect& painted, PaintBox& box)
 {
-    if (button.Width < 1 || button.Height < 1) return false;
+    if (IsEmpty(buttonArea)) return false;
     // The outline's own edges: the last column and row are inside the button.
-    WideRect outline{button.X, button.Y, int64_t{button.X} + button.Width - 1, int64_t{button.Y} + button.Height - 1};
+    WideRect outline{buttonArea.Left, buttonArea.Top, int64_t{buttonArea.Right} - 1, int64_t{buttonArea.Bottom} - 1};
     Rect justOutside{ClampToInt32(int64_t{painted.Left} - 1), ClampToInt32(int64_t{painted.Top} - 1), painted.Right,
                      painted.Bottom};
     WideRect cut = Cut(outline, justOutside);
@@ -60,10 +73,10 @@ bool FrameBox(const PanelButton& button, const Rect& painted, PaintBox& box)
     return true;
 }
 
-bool InsideBox(const PanelButton& button, const Rect& painted, PaintBox& box)
+bool InsideBox(const Rect& buttonArea, const Rect& painted, PaintBox& box)
 {
-    WideRect inside{int64_t{button.X} + 1, int64_t{button.Y} + 1, int64_t{button.X} + button.Width - 1,
-                    int64_t{button.Y} + button.Height - 1};
+    WideRect inside{int64_t{buttonArea.Left} + 1, int64_t{buttonArea.Top} + 1, int64_t{buttonArea.Right} - 1,
+                    int64_t{buttonArea.Bottom} - 1};
     WideRect cut = Cut(inside, painted);
     if (cut.Left >= cut.Right || cut.Top >= cut.Bottom) return false;
     box = BoxOf(cut);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/dpi_scale.h"
 #include "engine/core/key_trans_entry.h"
 #include "engine/core/last_file_read.h"
 #include "engine/core/platform.h"
@@ -127,6 +128,10 @@ public:
     void ApplyPosition(bool clamp);
     void MoveBy(int32_t dx, int32_t dy);
     void SetAlpha(int32_t alpha);
+    // The window's size and the captions' font at its DPI; the model keeps the file's units.
+    int32_t ShownWidth() const;
+    int32_t ShownHeight() const;
+    LogFontA ShownFont() const;
     // 0 for a message it consumed, -1 for one the program goes on handling.
     intptr_t HandleMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);
 
@@ -158,6 +163,7 @@ public:
     ImageHandle TextureImage = nullptr;
     int32_t Opacity = 255;
     int32_t LastPenX = -100, LastPenY = -100;
+    int32_t Dpi = BaseDpi;  // of the monitor the window is on
     void* Instance = nullptr;
     int32_t ClassRegistered = 0;
 
@@ -173,6 +179,7 @@ private:
     void StartHoverTimer(WindowHandle window);
     void OnTimer(uintptr_t id);
     void OnMouseMove(intptr_t lParam);
+    void OnDpiChanged(int32_t dpi);
     void ClampToWorkArea();
     void PlaceWindow();
 

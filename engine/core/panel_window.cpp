@@ -25,6 +25,7 @@ WindowHandle Panel::CreatePanelWindow()
     WindowHandle window = Os.CreatePanelWindow(Instance, this, PanelExStyle(Opacity));
     if (window == nullptr) return nullptr;
     Window = window;
+    Dpi = Os.GetWindowDpi(window);
     SetAlpha(-1);
     // Acts only on a change: it hides a panel without size, nothing more.
     SetVisible(IsVisible(), true);
@@ -68,15 +69,16 @@ void Panel::ApplyPosition(bool clamp)
 void Panel::ClampToWorkArea()
 {
     Rect area = Os.GetWorkArea();
-    if (int64_t{X} + Width > area.Right) X = ClampToInt32(int64_t{area.Right} - Width);
-    if (int64_t{Y} + Height > area.Bottom) Y = ClampToInt32(int64_t{area.Bottom} - Height);
+    int32_t width = ShownWidth(), height = ShownHeight();
+    if (int64_t{X} + width > area.Right) X = ClampToInt32(int64_t{area.Right} - width);
+    if (int64_t{Y} + height > area.Bottom) Y = ClampToInt32(int64_t{area.Bottom} - height);
     if (X < area.Left) X = area.Left;
     if (Y < area.Top) Y = area.Top;
 }
 
 void Panel::PlaceWindow()
 {
-    Os.MoveWindow(Window, X, Y, Width, Height, true);
+    Os.MoveWindow(Window, X, Y, ShownWidth(), ShownHeight(), true);
     Os.InvalidateRect(Window, nullptr, false);
 }
 
@@ -99,8 +101,38 @@ void Panel::SetAlpha(int32_t alpha)
     Os.SetLayeredWindowAttributes(Window, static_cast<uint8_t>(Opacity));
 }
 
+int32_t Panel::ShownWidth() const { return ClampToInt32(ScaleToDpi(Width, Dpi)); }
+
+int32_t Panel::ShownHeight() const { return ClampToInt32(ScaleToDpi(Height, Dpi)); }
+
+LogFontA Panel::ShownFont() const
+{
+    LogFontA font = FontFace;
+    font.lfHeight = ScaleFontHeight(FontFace.lfHeight, Dpi);
+    font.lfWidth = ScaleFontHeight(FontFace.lfWidth, Dpi);
+    return font;
+}
+
+// The panel keeps its place: its top left corner stays where the user put it,
+// and only its size follows the DPI (the system's suggested rectangle would
+// move it).
+void Panel::OnDpiChanged(int32_t dpi)
+{
+    if (dpi <= 0 || dpi == Dpi) return;
+    Dpi = dpi;
+    // What was under the pen is not under it at the new size.
+    LastPenX = -100;
+    LastPenY = -100;
+    ApplyPosition(false);
+}
+
 intptr_t Panel::HandleMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
+    // Also while hidden, so that the panel shows at the DPI it is on.
+    if (message == WmDpiChanged) {
+        OnDpiChanged(WParamDpi(wParam));
+        return 0;
+    }
     if (!IsVisible()) return -1;
     switch (message) {
     case WmCreate:

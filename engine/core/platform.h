@@ -59,6 +59,8 @@ public:
     virtual void MoveWindow(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_t height,
                             bool repaint) = 0;
     virtual Rect GetWorkArea() = 0;
+    // Dots per inch of the monitor the window is on.
+    virtual int32_t GetWindowDpi(WindowHandle window) = 0;
     virtual void SetTimer(WindowHandle window, uintptr_t id, unsigned milliseconds) = 0;
     virtual uint32_t GetWindowExStyle(WindowHandle window) = 0;
     virtual void SetWindowExStyle(WindowHandle window, uint32_t exStyle) = 0;

@@ -24,6 +24,7 @@ constexpr unsigned WmLButtonUp = 0x0202;
 constexpr unsigned WmLButtonDblClk = 0x0203;
 constexpr unsigned WmRButtonDown = 0x0204;
 constexpr unsigned WmRButtonUp = 0x0205;
+constexpr unsigned WmDpiChanged = 0x02E0;
 constexpr unsigned WmUser = 0x0400;
 
 // WM_ACTIVATE's low word of wParam when the window loses activation.
@@ -63,6 +64,9 @@ constexpr bool PrivateMessagesDistinct()
     return true;
 }
 static_assert(PrivateMessagesDistinct(), "two private messages share a number");
+
+// WM_DPICHANGED's new DPI: the horizontal one, in the low word of wParam.
+inline int32_t WParamDpi(uintptr_t wParam) { return static_cast<int32_t>(wParam & 0xFFFF); }
 
 // The signed client coordinates that a mouse message packs into its lParam.
 inline int32_t LParamX(intptr_t lParam) { return static_cast<int16_t>(static_cast<uintptr_t>(lParam) & 0xFFFF); }

@@ -1,5 +1,6 @@
 #include "engine/core/panel_render.h"
 
+#include "engine/core/int32_clamp.h"
 #include "engine/core/paint_geometry.h"
 #include "engine/core/panel.h"
 #include "engine/win32/texture_image.h"
@@ -32,7 +33,8 @@ struct PaintTools {
     PaintTools(const Panel& panel, HDC dc)
     {
         gp::GdipCreateFromHDC(dc, &Graphics);
-        gp::GdipCreateFontFromLogfontA(dc, reinterpret_cast<const LOGFONTA*>(&panel.FontFace), &Font);
+        LogFontA font = panel.ShownFont();
+        gp::GdipCreateFontFromLogfontA(dc, reinterpret_cast<const LOGFONTA*>(&font), &Font);
         gp::GdipCreateSolidFill(panel.FontColor, &CaptionBrush);
         gp::GdipSetTextRenderingHint(Graphics, panel.FontAA ? Gdiplus::TextRenderingHintAntiAlias
                                                             : Gdiplus::TextRenderingHintSystemDefault);
@@ -60,23 +62,26 @@ void FillBackground(const Panel& panel, Gdiplus::GpGraphics* graphics)
 {
     GpSolidFill* brush = nullptr;
     gp::GdipCreateSolidFill(panel.BkColor | 0xFF000000u, &brush);
-    gp::GdipFillRectangleI(graphics, brush, 0, 0, panel.Width, panel.Height);
+    gp::GdipFillRectangleI(graphics, brush, 0, 0, panel.ShownWidth(), panel.ShownHeight());
     gp::GdipDeleteBrush(brush);
 }
 
-void DrawTextureCell(const PanelButton& b, const TextureImage& texture, const PaintTools& tools)
+// The cell is the picture's own pixels; it is stretched over the button as shown.
+void DrawTextureCell(const PanelButton& b, const Rect& area, const TextureImage& texture, const PaintTools& tools)
 {
-    gp::GdipDrawImageRectRectI(tools.Graphics, texture.Image, b.X, b.Y, b.Width, b.Height, b.TexX, TextureCellTop(b),
-                               b.TexWidth, b.TexHeight, Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
+    gp::GdipDrawImageRectRectI(tools.Graphics, texture.Image, area.Left, area.Top,
+                               ClampToInt32(int64_t{area.Right} - area.Left),
+                               ClampToInt32(int64_t{area.Bottom} - area.Top), b.TexX, TextureCellTop(b), b.TexWidth, b.TexHeight,
+                               Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
 }
 
-void DrawFrameAndFill(const PanelButton& b, const Rect& painted, const PaintTools& tools)
+void DrawFrameAndFill(const PanelButton& b, const Rect& area, const Rect& painted, const PaintTools& tools)
 {
     PaintBox box;
-    if (FrameBox(b, painted, box)) {
+    if (FrameBox(area, painted, box)) {
         gp::GdipDrawRectangleI(tools.Graphics, tools.FramePen, box.X, box.Y, box.Width, box.Height);
     }
-    if (b.State >= 0 && b.State < StateCount && InsideBox(b, painted, box)) {
+    if (b.State >= 0 && b.State < StateCount && InsideBox(area, painted, box)) {
         gp::GdipFillRectangleI(tools.Graphics, tools.StateBrushes[b.State], box.X, box.Y, box.Width, box.Height);
     }
 }
@@ -87,15 +92,16 @@ void DrawFrameAndFill(const PanelButton& b, const Rect& painted, const PaintTool
 // clipped at all (seen under Wine). The clip, the painted part of the inside,
 // is our own: Wine's GDI+ draws the lines of a caption taller than its layout
 // above the layout.
-void DrawCaption(const PanelButton& b, const Rect& painted, const PaintTools& tools)
+void DrawCaption(const PanelButton& b, const Rect& area, const Rect& painted, const PaintTools& tools)
 {
     PaintBox clip;
-    if (!InsideBox(b, painted, clip)) return;
+    if (!InsideBox(area, painted, clip)) return;
     wchar_t text[CaptionChars] = {};
     std::mbstowcs(text, b.Caption.c_str(), CaptionChars - 1);
     text[CaptionChars - 1] = 0;
-    Gdiplus::RectF layout(static_cast<float>(b.X) + 1.0f, static_cast<float>(b.Y) + 1.0f,
-                          static_cast<float>(b.Width) - 2.0f, static_cast<float>(b.Height) - 2.0f);
+    Gdiplus::RectF layout(static_cast<float>(area.Left) + 1.0f, static_cast<float>(area.Top) + 1.0f,
+                          static_cast<float>(int64_t{area.Right} - area.Left) - 2.0f,
+                          static_cast<float>(int64_t{area.Bottom} - area.Top) - 2.0f);
     gp::GdipSetClipRectI(tools.Graphics, clip.X, clip.Y, clip.Width, clip.Height, Gdiplus::CombineModeReplace);
     gp::GdipDrawString(tools.Graphics, text, -1, tools.Font, &layout, tools.Format, tools.CaptionBrush);
     gp::GdipResetClip(tools.Graphics);
@@ -124,11 +130,11 @@ Rect AreaBeingPainted(const Panel& panel, HDC dc)
 {
     RECT box;
     switch (GetClipBox(dc, &box)) {
-    case ERROR: return PaintedArea(panel.Width, panel.Height, nullptr);  // box is not set
+    case ERROR: return PaintedArea(panel.ShownWidth(), panel.ShownHeight(), nullptr);  // box is not set
     case NULLREGION: return Rect{0, 0, 0, 0};
     default: {
         Rect clip{box.left, box.top, box.right, box.bottom};
-        return PaintedArea(panel.Width, panel.Height, &clip);
+        return PaintedArea(panel.ShownWidth(), panel.ShownHeight(), &clip);
     }
     }
 }
@@ -146,13 +152,14 @@ void DrawPanel(const Panel& panel, void* deviceContext)
     const TextureImage* texture = static_cast<const TextureImage*>(panel.TextureImage);
     // The first button is drawn last, on top.
     for (auto b = panel.Buttons.rbegin(); b != panel.Buttons.rend(); ++b) {
-        if (!Overlaps(*b, painted)) continue;
+        Rect area = ButtonArea(*b, panel.Dpi);
+        if (!Overlaps(area, painted)) continue;
         if (texture != nullptr && (b->Kind & BtnTexture)) {
-            DrawTextureCell(*b, *texture, tools);
+            DrawTextureCell(*b, area, *texture, tools);
         } else if ((b->Kind & BtnKindMask) != BtnStatic) {
-            DrawFrameAndFill(*b, painted, tools);
+            DrawFrameAndFill(*b, area, painted, tools);
         }
-        if (!b->Caption.empty()) DrawCaption(*b, painted, tools);
+        if (!b->Caption.empty()) DrawCaption(*b, area, painted, tools);
     }
     if (panel.TargetRefusesInput) DrawRefusedNotice(panel, tools);
 }

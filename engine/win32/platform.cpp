@@ -130,6 +130,23 @@ Rect Win32Platform::GetWorkArea()
     return Rect{area.left, area.top, area.right, area.bottom};
 }
 
+// GetDpiForWindow came with Windows 10 version 1607: on older systems the
+// screen's device context tells the one DPI of every monitor.
+int32_t Win32Platform::GetWindowDpi(WindowHandle window)
+{
+    using DpiForWindow = UINT(WINAPI*)(HWND);
+    static const DpiForWindow dpiForWindow = reinterpret_cast<DpiForWindow>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    HWND handle = static_cast<HWND>(window);
+    int dpi = dpiForWindow != nullptr ? static_cast<int>(dpiForWindow(handle)) : 0;
+    if (dpi <= 0) {
+        HDC screen = ::GetDC(handle);
+        dpi = screen != nullptr ? ::GetDeviceCaps(screen, LOGPIXELSX) : 0;
+        if (screen != nullptr) ::ReleaseDC(handle, screen);
+    }
+    return dpi > 0 ? dpi : BaseDpi;
+}
+
 void Win32Platform::SetTimer(WindowHandle window, uintptr_t id, unsigned milliseconds)
 {
     ::SetTimer(static_cast<HWND>(window), id, milliseconds, nullptr);

@@ -32,6 +32,7 @@ public:
     void ShowWindow(WindowHandle window, bool show) override;
     void MoveWindow(WindowHandle window, int32_t x, int32_t y, int32_t width, int32_t height, bool repaint) override;
     Rect GetWorkArea() override;
+    int32_t GetWindowDpi(WindowHandle window) override;
     void SetTimer(WindowHandle window, uintptr_t id, unsigned milliseconds) override;
     uint32_t GetWindowExStyle(WindowHandle window) override;
     void SetWindowExStyle(WindowHandle window, uint32_t exStyle) override;

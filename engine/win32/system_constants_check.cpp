@@ -1,5 +1,10 @@
 // The system's numbers that window-free code writes out for itself, held
 // against the Windows headers: a wrong one stops the build.
+// The headers declare the later messages (WM_DPICHANGED) only for later
+// versions; a message's number is the same on every version.
+#undef WINVER
+#define WINVER 0x0605
+
 #include "engine/core/key_input.h"
 #include "engine/core/panel.h"
 #include "engine/core/window_messages.h"
@@ -36,6 +41,7 @@ static_assert(WmLButtonUp == WM_LBUTTONUP);
 static_assert(WmLButtonDblClk == WM_LBUTTONDBLCLK);
 static_assert(WmRButtonDown == WM_RBUTTONDOWN);
 static_assert(WmRButtonUp == WM_RBUTTONUP);
+static_assert(WmDpiChanged == WM_DPICHANGED);
 static_assert(WmUser == WM_USER);
 static_assert(WaInactive == WA_INACTIVE);
 static_assert(MaNoActivate == MA_NOACTIVATE);

@@ -1,5 +1,6 @@
 #include "qbdedit/win32/editor_platform.h"
 
+#include "engine/core/dpi_scale.h"
 #include "engine/win32/file_dialog.h"
 #include "engine/win32/system_error_text.h"
 
@@ -54,10 +55,23 @@ bool Win32EditorPlatform::AskColour(WindowHandle owner, uint32_t* colour, uint32
     return true;
 }
 
+// The font dialog turns heights into points by the owner's screen DPI; the
+// panel file keeps them at 96 DPI, so that 9 points is 12 pixels there.
+static int FontDialogDpi(HWND owner)
+{
+    HDC screen = ::GetDC(owner);
+    int dpi = screen != nullptr ? ::GetDeviceCaps(screen, LOGPIXELSY) : BaseDpi;
+    if (screen != nullptr) ::ReleaseDC(owner, screen);
+    return dpi;
+}
+
 bool Win32EditorPlatform::AskFont(WindowHandle owner, LogFontA* font)
 {
+    int dpi = FontDialogDpi(static_cast<HWND>(owner));
     LOGFONTA chosen;
     std::memcpy(&chosen, font, sizeof chosen);
+    chosen.lfHeight = ScaleFontHeight(font->lfHeight, dpi);
+    chosen.lfWidth = ScaleFontHeight(font->lfWidth, dpi);
     CHOOSEFONTA dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = static_cast<HWND>(owner);
@@ -67,5 +81,7 @@ bool Win32EditorPlatform::AskFont(WindowHandle owner, LogFontA* font)
     if (!::ChooseFontA(&dialog)) return false;
     // The face name comes back terminated within its 32 bytes.
     std::memcpy(font, &chosen, sizeof chosen);
+    font->lfHeight = FontHeightAtBaseDpi(chosen.lfHeight, dpi);
+    font->lfWidth = FontHeightAtBaseDpi(chosen.lfWidth, dpi);
     return true;
 }

@@ -11,8 +11,9 @@ static const WORD TrayIconResources[TrayIconCount] = {107, 108, 110, 109, 111, 1
 
 void Win32NotificationArea::LoadTrayIcons(void* instance)
 {
-    // The notification area shows small icons; loaded at that size they are
-    // scaled once, and sharply, also at high DPI.
+    // The notification area shows small icons, at the system's DPI for a
+    // program aware of it; each icon holds an image drawn for each size
+    // from 100 to 200 %, which the load picks without scaling.
     int width = GetSystemMetrics(SM_CXSMICON), height = GetSystemMetrics(SM_CYSMICON);
     for (int i = 0; i < TrayIconCount; ++i) {
         TrayIcons[i] = ::LoadImageA(static_cast<HINSTANCE>(instance), MAKEINTRESOURCEA(TrayIconResources[i]),

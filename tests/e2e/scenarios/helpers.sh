@@ -434,6 +434,11 @@ e2e_tray_desktop() {
   (unset DISPLAY; qb_prepare_prefix tray) >>"$QB_E2E_WORK/programs.out" 2>&1 || e2e_abort "the tray prefix is made"
   wineserver -p 60
   e2e_finish_hooks+=(e2e_end_tray_server)
+  e2e_start_tray
+}
+
+# e2e_start_tray: that tray on the screen, for a prefix whose tray icons dock.
+e2e_start_tray() {
   qb_session_spawn qb_exec_tray >>"$QB_E2E_WORK/programs.out" 2>&1
   qb_poll "$e2e_timeout_ms" qb_tray_ready || e2e_abort "the tray is on the screen"
 }

@@ -4,7 +4,9 @@
 # reports every check. Each scenario runs in its own shell with the helpers;
 # its programs end with it, and a screenshot of its end goes to
 # BUILD_DIR/e2e-shots/NAME.png.
-# Usage: run.sh BUILD_DIR [NAME...]   (NAME without .scenario.sh; default all)
+# With QB_WINE_DPI set, the session's display has that DPI, in a prefix of
+# its own; the scenario high_dpi needs 144 and is left out of the default.
+# Usage: [QB_WINE_DPI=N] run.sh BUILD_DIR [NAME...]   (NAME without .scenario.sh; default all)
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 [ $# -ge 1 ] || { echo "usage: run.sh BUILD_DIR [NAME...]" >&2; exit 2; }
@@ -13,13 +15,13 @@ shift
 source "$here/../../../scripts/e2e-session.sh" "$build"
 export QB_E2E_DIST=$build/dist QB_E2E_TOOLS=$build/tests/e2e
 shots=$build/e2e-shots
-work=$build/e2e-work
+work=$build/$qb_session_name-work
 
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
   for file in "$here"/*.scenario.sh; do
     name=${file##*/}
-    names+=("${name%.scenario.sh}")
+    [ "$name" = high_dpi.scenario.sh ] || names+=("${name%.scenario.sh}")
   done
 fi
 

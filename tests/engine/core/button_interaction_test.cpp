@@ -305,6 +305,52 @@ TEST_F(ButtonInteractionTest, OnlyAChangedLookOfAButtonInAnExistingWindowIsRepai
     EXPECT_EQ(States(), (Looks{StateNormal, StateNormal, StateOver}));
 }
 
+// At 125, 150 and 200 % a tap lands on the button where it is shown: at its
+// centre, on its first and last pixels, and not where its file position would be.
+TEST_F(ButtonInteractionTest, TapPressesTheButtonShownThereAtTheWindowsDpi)
+{
+    Add(BtnPush, 0, 4, 17, 19, 0x41);
+    Add(BtnPush, 17, 4, 23, 19, 0x42);
+    Add(BtnPush, 40, 4, 30, 19, 0x43);
+    const struct {
+        int32_t Dpi;
+        int32_t Left[3], Right[3];  // the last pixel of each
+        int32_t Top, Bottom;
+        int32_t FileEdgeOfSecond;   // 17: still the first button's when scaled
+    } cases[] = {
+        {120, {0, 21, 50}, {20, 49, 87}, 5, 28, 17},
+        {144, {0, 26, 60}, {25, 59, 104}, 6, 34, 17},
+        {192, {0, 34, 80}, {33, 79, 139}, 8, 45, 17},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Dpi);
+        ThePanel.HandleMessage(TheWindow, WmDpiChanged, static_cast<uintptr_t>(c.Dpi) * 0x10001, 0);
+        ASSERT_EQ(ThePanel.Dpi, c.Dpi);
+        for (int i = 0; i < 3; ++i) {
+            const int32_t points[][2] = {{(c.Left[i] + c.Right[i]) / 2, (c.Top + c.Bottom) / 2},
+                                         {c.Left[i], c.Top},
+                                         {c.Right[i], c.Bottom}};
+            for (const auto& p : points) {
+                size_t sent = Os.Sent.size();
+                ThePanel.PenDown(p[0], p[1]);
+                EXPECT_EQ(ThePanel.PressedIndex, i) << p[0] << "," << p[1];
+                EXPECT_EQ(ThePanel.Buttons[i].State, StatePush);
+                ThePanel.PenUp();
+                EXPECT_EQ(SentKeys(Os, sent), i == 0 ? "41+ | 41-" : i == 1 ? "42+ | 42-" : "43+ | 43-");
+            }
+        }
+        ThePanel.PenDown(c.FileEdgeOfSecond, c.Top);
+        EXPECT_EQ(ThePanel.PressedIndex, 0);
+        ThePanel.PenUp();
+        ThePanel.PenDown(c.Left[0], c.Top - 1);
+        EXPECT_EQ(ThePanel.PressedIndex, -1);
+        ThePanel.PenDown(c.Right[2] + 1, c.Bottom);
+        EXPECT_EQ(ThePanel.PressedIndex, -1);
+        ThePanel.UpdateHover(c.Left[1], c.Bottom);
+        EXPECT_EQ(States(), (Looks{StateNormal, StateOver, StateNormal}));
+    }
+}
+
 TEST_F(ButtonInteractionTest, ButtonAtTheEndOfTheCoordinateRangeIsHitAndRepaintedWithoutOverflow)
 {
     Add(BtnPush, INT32_MAX - 10, INT32_MAX - 10, 100, 100);

@@ -1,10 +1,13 @@
 #include "engine/core/paint_geometry.h"
 
+#include "engine/core/dpi_scale.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <climits>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -33,13 +36,13 @@ struct BoxCase {
     PaintBox Box;
 };
 
-void ExpectBoxes(const BoxCase* cases, size_t count, bool (*part)(const PanelButton&, const Rect&, PaintBox&))
+void ExpectBoxes(const BoxCase* cases, size_t count, bool (*part)(const Rect&, const Rect&, PaintBox&))
 {
     for (size_t i = 0; i < count; ++i) {
         const BoxCase& c = cases[i];
         SCOPED_TRACE(c.Name);
         PaintBox box{-7, -7, -7, -7};
-        ASSERT_EQ(part(c.Button, c.Painted, box), c.Drawn);
+        ASSERT_EQ(part(ButtonArea(c.Button, BaseDpi), c.Painted, box), c.Drawn);
         if (c.Drawn) {
             EXPECT_EQ(ValuesOf(box), ValuesOf(c.Box));
         }
@@ -99,10 +102,86 @@ TEST(PaintGeometryTest, ButtonIsPaintedWhenAnyOfItsPixelsLiesInThePaintedArea)
         {"no width", Button(65, 0, 0, 10), false},
         {"negative size", Button(70, 5, -10, -10), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(Overlaps(c.Button, OneButton), c.Painted) << c.Name;
-    EXPECT_EQ(ValuesOf(ButtonArea(Button(10, 0, INT32_MAX, 10))), (Values{10, 0, INT32_MAX, 10}));
-    EXPECT_EQ(ValuesOf(ButtonArea(Button(INT32_MIN, -1, -1, INT32_MIN))),
+    for (const auto& c : cases) EXPECT_EQ(Overlaps(ButtonArea(c.Button, BaseDpi), OneButton), c.Painted) << c.Name;
+    EXPECT_EQ(ValuesOf(ButtonArea(Button(10, 0, INT32_MAX, 10), BaseDpi)), (Values{10, 0, INT32_MAX, 10}));
+    EXPECT_EQ(ValuesOf(ButtonArea(Button(INT32_MIN, -1, -1, INT32_MIN), BaseDpi)),
               (Values{INT32_MIN, -1, INT32_MIN, INT32_MIN}));
+}
+
+const int32_t Scales[] = {120, 144, 192};  // 125, 150 and 200 %
+
+// Two rows of buttons that meet, as the shipped panels lay them out: columns
+// 3..20..43..44..74..83, rows 5..26..39.
+std::vector<PanelButton> MeetingButtons()
+{
+    std::vector<PanelButton> buttons;
+    const int32_t widths[] = {17, 23, 1, 30, 9};
+    for (int32_t y : {5, 26}) {
+        int32_t x = 3;
+        for (int32_t width : widths) {
+            buttons.push_back(Button(x, y, width, y == 5 ? 21 : 13));
+            x += width;
+        }
+    }
+    return buttons;
+}
+
+TEST(PaintGeometryTest, ButtonAreaScalesEachEdgeToTheNearestPixel)
+{
+    const struct {
+        int32_t Dpi;
+        Values Area;
+    } cases[] = {
+        {96, {10, 20, 40, 60}}, {120, {13, 25, 50, 75}}, {144, {15, 30, 60, 90}}, {192, {20, 40, 80, 120}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ValuesOf(ButtonArea(Button(10, 20, 30, 40), c.Dpi)), c.Area) << c.Dpi;
+    EXPECT_EQ(ValuesOf(ButtonArea(Button(INT32_MAX - 1, INT32_MIN, 5, 5), 192)),
+              (Values{INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN}));
+}
+
+TEST(PaintGeometryTest, ButtonsThatMeetInTheFileMeetAtEveryDpi)
+{
+    const std::vector<PanelButton> buttons = MeetingButtons();
+    for (int32_t dpi : Scales) {
+        SCOPED_TRACE(dpi);
+        for (size_t i = 1; i < buttons.size(); ++i) {
+            Rect before = ButtonArea(buttons[i - 1], dpi), area = ButtonArea(buttons[i], dpi);
+            if (i == 5) {
+                EXPECT_EQ(area.Top, ButtonArea(buttons[0], dpi).Bottom);
+            } else {
+                EXPECT_EQ(area.Left, before.Right) << "button " << i;
+                EXPECT_EQ(area.Top, before.Top);
+                EXPECT_EQ(area.Bottom, before.Bottom);
+            }
+            EXPECT_FALSE(IsEmpty(area)) << "button " << i;
+        }
+    }
+}
+
+// What the pen hits is what is painted: every pixel of the rows belongs to
+// exactly one button, and a pixel beside them to none.
+TEST(PaintGeometryTest, EveryPixelOfMeetingButtonsHitsTheButtonPaintedThereAtEveryDpi)
+{
+    const std::vector<PanelButton> buttons = MeetingButtons();
+    for (int32_t dpi : Scales) {
+        SCOPED_TRACE(dpi);
+        int32_t left = ButtonArea(buttons[0], dpi).Left, right = ButtonArea(buttons[4], dpi).Right;
+        int32_t top = ButtonArea(buttons[0], dpi).Top, bottom = ButtonArea(buttons[5], dpi).Bottom;
+        for (int32_t y = top - 1; y <= bottom; ++y) {
+            for (int32_t x = left - 1; x <= right; ++x) {
+                int hits = 0;
+                for (const PanelButton& button : buttons) {
+                    bool hit = ButtonContains(button, dpi, x, y);
+                    hits += hit;
+                    Rect area = ButtonArea(button, dpi);
+                    ASSERT_EQ(hit, area.Left <= x && x < area.Right && area.Top <= y && y < area.Bottom)
+                        << x << "," << y;
+                }
+                bool inRows = left <= x && x < right && top <= y && y < bottom;
+                ASSERT_EQ(hits, inRows ? 1 : 0) << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST(PaintGeometryTest, PaintCoversThePanelCutToTheClipBoxOrAllOfItWhenTheBoxIsUnknown)

@@ -297,6 +297,68 @@ TEST_F(PanelWindowTest, PenCoordinatesAreSigned16BitHalvesOfLParam)
     EXPECT_EQ(ThePanel.LastPenY, 32767);
 }
 
+// WM_DPICHANGED's wParam: the same DPI across and down.
+uintptr_t DpiParam(int32_t dpi) { return static_cast<uintptr_t>(dpi) * 0x10001; }
+
+TEST_F(PanelWindowTest, WindowShowsTheFilesSizeAtTheDpiOfItsMonitorWhereTheFilePlacesIt)
+{
+    Os.WindowDpi = 144;
+    ThePanel.Window = nullptr;
+    ThePanel.X = 100;
+    ThePanel.Y = -20;
+    ThePanel.Width = 200;
+    ThePanel.Height = 61;
+    ASSERT_NE(ThePanel.CreatePanelWindow(), nullptr);
+    StartHidden();
+    ThePanel.SetVisible(true, false);
+    EXPECT_EQ(Os.Moves, (std::vector<Moved>{{Os.NextWindow, 100, -20, 300, 92, true}}));
+    EXPECT_EQ(ThePanel.Width, 200);
+    EXPECT_EQ(ThePanel.Height, 61);
+}
+
+TEST_F(PanelWindowTest, DpiChangeResizesThePanelInPlaceAndRepaintsItAlsoWhenItComesWhileHidden)
+{
+    ThePanel.X = 30;
+    ThePanel.Y = 40;
+    ThePanel.Width = 100;
+    ThePanel.Height = 50;
+    ThePanel.FontFace.lfHeight = -12;
+    ThePanel.LastPenX = 5;
+    EXPECT_EQ(ThePanel.HandleMessage(TheWindow, WmDpiChanged, DpiParam(192), 0), 0);
+    EXPECT_EQ(Os.Moves, (std::vector<Moved>{{TheWindow, 30, 40, 200, 100, true}}));
+    ASSERT_EQ(Os.Invalidated.size(), 1u);
+    EXPECT_FALSE(Os.Invalidated[0].HasRect);
+    EXPECT_EQ(ThePanel.LastPenX, -100);
+    EXPECT_EQ(ThePanel.ShownFont().lfHeight, -24);
+    EXPECT_EQ(ThePanel.FontFace.lfHeight, -12);
+    EXPECT_STREQ(ThePanel.ShownFont().lfFaceName, ThePanel.FontFace.lfFaceName);
+
+    ThePanel.HandleMessage(TheWindow, WmDpiChanged, DpiParam(192), 0);
+    ThePanel.HandleMessage(TheWindow, WmDpiChanged, 0, 0);  // no DPI: nothing to go by
+    EXPECT_EQ(Os.Moves.size(), 1u);
+    EXPECT_EQ(ThePanel.Dpi, 192);
+
+    StartHidden();
+    EXPECT_EQ(ThePanel.HandleMessage(TheWindow, WmDpiChanged, DpiParam(120), 0), 0);
+    EXPECT_EQ(Os.Moves.size(), 1u);
+    ThePanel.SetVisible(true, false);
+    EXPECT_EQ(Os.Moves.back(), (Moved{TheWindow, 30, 40, 125, 63, true}));
+    EXPECT_EQ(ThePanel.X, 30);
+    EXPECT_EQ(ThePanel.Y, 40);
+}
+
+TEST_F(PanelWindowTest, ClampingKeepsThePanelInsideTheWorkAreaAtItsShownSize)
+{
+    Os.WorkArea = Rect{0, 0, 1024, 768};
+    ThePanel.X = 700;
+    ThePanel.Y = 500;
+    ThePanel.Width = 400;
+    ThePanel.Height = 300;
+    ThePanel.HandleMessage(TheWindow, WmDpiChanged, DpiParam(192), 0);
+    ThePanel.ApplyPosition(true);
+    EXPECT_EQ(Os.Moves.back(), (Moved{TheWindow, 224, 168, 800, 600, true}));
+}
+
 TEST(PanelWindowReleaseTest, DragReleasedFinishesAButtonLikeTheButtonUp)
 {
     for (unsigned release : {WmLButtonUp, MSG_DRAG_RELEASED}) {

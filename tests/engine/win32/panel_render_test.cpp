@@ -153,6 +153,18 @@ protected:
         return lines;
     }
 
+    // Rows from the first to the last with ink in them.
+    int InkTall(int left, int top, int right, int bottom) const
+    {
+        int first = -1, last = -1;
+        for (int y = top; y < bottom; ++y) {
+            if (InkIn(left, y, right, y + 1) == 0) continue;
+            if (first < 0) first = y;
+            last = y;
+        }
+        return first < 0 ? 0 : last - first + 1;
+    }
+
     Win32Platform Os;
     Panel ThePanel{Os};
     HBITMAP Bitmap = nullptr;
@@ -294,6 +306,29 @@ TEST_F(PanelRenderTest, RepaintOfPartOfThePanelShowsWhatTheWholePaintShowsThere)
         }
         EXPECT_EQ(differing, 0);
     }
+}
+
+// At 150 % the button's edges lie at 1.5 times the file's, and its caption is
+// drawn in a font 1.5 times as high.
+TEST_F(PanelRenderTest, AtTheWindowsDpiButtonsAndCaptionsAreDrawnAsMuchLarger)
+{
+    ThePanel.FontFace.lfHeight = -14;
+    Add(BtnStatic, 4, 4, 60, 40, "■");
+    Add(BtnPush, 4, 50, 30, 20);
+    Paint();
+    int fileHeight = InkTall(5, 5, 63, 43);
+    ASSERT_GT(fileHeight, 8);
+
+    ThePanel.Dpi = 144;
+    Wipe();
+    Paint();
+    int shownHeight = InkTall(7, 7, 95, 65);
+    EXPECT_GE(shownHeight * 20, fileHeight * 27) << fileHeight << " -> " << shownHeight;
+    EXPECT_LE(shownHeight * 20, fileHeight * 33) << fileHeight << " -> " << shownHeight;
+    const Expected expected[] = {{6, 90, Frame},       {50, 90, Frame},   {30, 75, Frame},  {30, 104, Frame},
+                                 {7, 90, Normal},      {49, 103, Normal}, {5, 90, Background},
+                                 {51, 90, Background}, {30, 105, Background}};
+    ExpectRepainted(RECT{0, 0, Side, Side}, expected);
 }
 
 // Sizes a panel file can hold: the buttons reach beyond the end of the range.
