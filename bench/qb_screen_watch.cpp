@@ -66,7 +66,7 @@ int main(int argc, char** argv)
         COLORREF seen = GetPixel(screen, x, y);
         char found[256] = {};
         GetClassNameA(GetForegroundWindow(), found, sizeof found);
-        std::printf("timeout %02lX%02lX%02lX %s\n", GetRValue(seen), GetGValue(seen), GetBValue(seen), found);
+        std::printf("timeout %02X%02X%02X %s\n", GetRValue(seen), GetGValue(seen), GetBValue(seen), found);
     }
     ReleaseDC(nullptr, screen);
     timeEndPeriod(1);

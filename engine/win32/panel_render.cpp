@@ -113,11 +113,11 @@ void DrawRefusedNotice(const Panel& panel, const PaintTools& tools)
 {
     GpSolidFill* wash = nullptr;
     gp::GdipCreateSolidFill(RefusedWash, &wash);
-    gp::GdipFillRectangleI(tools.Graphics, wash, 0, 0, panel.Width, panel.Height);
+    gp::GdipFillRectangleI(tools.Graphics, wash, 0, 0, panel.ShownWidth(), panel.ShownHeight());
     gp::GdipDeleteBrush(wash);
     wchar_t text[CaptionChars] = {};
     std::mbstowcs(text, RefusedInputNotice, CaptionChars - 1);
-    Gdiplus::RectF layout(0.0f, 0.0f, static_cast<float>(panel.Width), static_cast<float>(panel.Height));
+    Gdiplus::RectF layout(0.0f, 0.0f, static_cast<float>(panel.ShownWidth()), static_cast<float>(panel.ShownHeight()));
     GpSolidFill* ink = nullptr;
     gp::GdipCreateSolidFill(NoticeColour, &ink);
     gp::GdipDrawString(tools.Graphics, text, -1, tools.Font, &layout, tools.Format, ink);
