@@ -1,6 +1,6 @@
 # A push button held on the real tool's panel and the pen lifted over
 # Notepad's title bar, which Wine draws itself for this Notepad as Windows
-# does: the button is drawn up again, its keys let go. The low-level mouse hook hears of a
+# does: the button's keys let go. The low-level mouse hook hears of a
 # release wherever it happens, also outside any client area. The hook library
 # stays in the tool's process: Notepad, which had mouse input all along,
 # never loads it.
@@ -26,7 +26,9 @@ e2e_expect_output "the held Shift+A button types a capital A" "line A" e2e_notep
 e2e_expect_pixels "the button looks pushed while held" 8 "$((100 + x)) $((500 + y)) 0 0 200"
 read -r left top right _ <<<"$(e2e_window_field rect Notepad -)"
 e2e_probe up $(((left + right) / 2)) $((top + 8)) >/dev/null
-e2e_expect_pixels "lifted over the title bar, the button is up again" 8 "$((100 + x)) $((500 + y)) 200 0 0"
+key_state() { e2e_probe keystate "$1"; }
+e2e_expect_output "lifted over the title bar, the button lets Shift go" "down 0" key_state 0x10
+e2e_expect_output "and A" "down 0" key_state 0x41
 e2e_expect_foreground "Notepad kept the foreground" Notepad
 
 modules=$(e2e_probe modules Notepad -)
