@@ -3,8 +3,9 @@
 #include "engine/core/paint_geometry.h"
 #include "engine/core/panel.h"
 #include "engine/win32/texture_image.h"
+#include "engine/win32/wide_text.h"
 
-#include <cstdlib>
+#include <string>
 
 namespace gp = Gdiplus::DllExports;
 using Gdiplus::GpBrush;
@@ -15,7 +16,6 @@ static_assert(sizeof(LogFontA) == sizeof(LOGFONTA), "LogFontA has the layout of 
 namespace {
 
 constexpr int StateCount = 4;
-constexpr int CaptionChars = 256;
 
 // Every GDI+ object of one paint, created at its start and deleted at its end.
 struct PaintTools {
@@ -29,7 +29,8 @@ struct PaintTools {
     PaintTools(const Panel& panel, HDC dc)
     {
         gp::GdipCreateFromHDC(dc, &Graphics);
-        gp::GdipCreateFontFromLogfontA(dc, reinterpret_cast<const LOGFONTA*>(&panel.FontFace), &Font);
+        LOGFONTW font = WideLogFont(reinterpret_cast<const LOGFONTA&>(panel.FontFace));
+        gp::GdipCreateFontFromLogfontW(dc, &font, &Font);
         gp::GdipCreateSolidFill(panel.FontColor, &CaptionBrush);
         gp::GdipSetTextRenderingHint(Graphics, panel.FontAA ? Gdiplus::TextRenderingHintAntiAlias
                                                             : Gdiplus::TextRenderingHintSystemDefault);
@@ -88,13 +89,11 @@ void DrawCaption(const PanelButton& b, const Rect& painted, const PaintTools& to
 {
     PaintBox clip;
     if (!InsideBox(b, painted, clip)) return;
-    wchar_t text[CaptionChars] = {};
-    std::mbstowcs(text, b.Caption.c_str(), CaptionChars - 1);
-    text[CaptionChars - 1] = 0;
+    std::wstring text = Wide(b.Caption);
     Gdiplus::RectF layout(static_cast<float>(b.X) + 1.0f, static_cast<float>(b.Y) + 1.0f,
                           static_cast<float>(b.Width) - 2.0f, static_cast<float>(b.Height) - 2.0f);
     gp::GdipSetClipRectI(tools.Graphics, clip.X, clip.Y, clip.Width, clip.Height, Gdiplus::CombineModeReplace);
-    gp::GdipDrawString(tools.Graphics, text, -1, tools.Font, &layout, tools.Format, tools.CaptionBrush);
+    gp::GdipDrawString(tools.Graphics, text.c_str(), -1, tools.Font, &layout, tools.Format, tools.CaptionBrush);
     gp::GdipResetClip(tools.Graphics);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/win32/wide_text.h"
 
-#include <windows.h>
+#include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -32,3 +33,26 @@ const Cp932Converter& SystemCp932()
 std::wstring Wide(const char* text) { return WideFromCp932(SystemCp932(), text); }
 
 bool Cp932(const std::wstring& text, std::string* cp932) { return Cp932FromWide(SystemCp932(), text, cp932); }
+
+// The two structures differ only in the face name at their end.
+static_assert(offsetof(LOGFONTA, lfFaceName) == offsetof(LOGFONTW, lfFaceName), "LOGFONT layouts");
+
+LOGFONTW WideLogFont(const LOGFONTA& font)
+{
+    LOGFONTW wide = {};
+    std::memcpy(&wide, &font, offsetof(LOGFONTA, lfFaceName));
+    std::string face(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE));
+    CopyWideText(Wide(face), wide.lfFaceName, LF_FACESIZE);
+    return wide;
+}
+
+bool Cp932LogFont(const LOGFONTW& font, LOGFONTA* cp932)
+{
+    std::string face;
+    if (!Cp932(std::wstring(font.lfFaceName, wcsnlen(font.lfFaceName, LF_FACESIZE)), &face)) return false;
+    if (face.size() >= LF_FACESIZE) return false;
+    std::memcpy(cp932, &font, offsetof(LOGFONTA, lfFaceName));
+    std::memset(cp932->lfFaceName, 0, LF_FACESIZE);
+    face.copy(cp932->lfFaceName, face.size());
+    return true;
+}
