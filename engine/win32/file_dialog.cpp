@@ -4,9 +4,9 @@
 
 #include <commdlg.h>
 
-namespace {
+const char UnmappedNameMessage[] = "このファイル名にはシフトJISにない文字があります";
 
-const char UnmappedNameMessage[] = "このファイル名にはシフトJISにない文字があります。別の名前を選んでください";
+namespace {
 
 // The request's texts that may be left out.
 std::wstring WideOrEmpty(const char* text) { return text != nullptr ? Wide(text) : std::wstring(); }
