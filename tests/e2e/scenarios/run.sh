@@ -3,7 +3,8 @@
 # Windows program folder, under Wine in one private desktop session, and
 # reports every check. Each scenario runs in its own shell with the helpers;
 # its programs end with it, and a screenshot of its end goes to
-# BUILD_DIR/e2e-shots/NAME.png.
+# BUILD_DIR/e2e-shots/NAME.png (e2e-shots-en_US/ for QB_WINE_LANG=en_US.UTF-8,
+# see scripts/wine-env.sh).
 # Usage: run.sh BUILD_DIR [NAME...]   (NAME without .scenario.sh; default all)
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -12,8 +13,9 @@ build=$(cd "$1" && pwd) || exit 2
 shift
 source "$here/../../../scripts/e2e-session.sh" "$build"
 export QB_E2E_DIST=$build/dist QB_E2E_TOOLS=$build/tests/e2e
-shots=$build/e2e-shots
-work=$build/e2e-work
+locale=${QB_WINE_LANG:+-${QB_WINE_LANG%%.*}}
+shots=$build/e2e-shots$locale
+work=$build/e2e-work$locale
 
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then

@@ -94,8 +94,14 @@ dialog_comes_and_goes() {
   e2e_expect_window foreground Notepad -
 }
 notepad_dialog_gone() { e2e_probe find '#32770' "$1" >/dev/null; echo $?; }
-dialog_comes_and_goes 検索 検索
-dialog_comes_and_goes 保存 名前を付けて保存
+# Wine's Notepad speaks the session's language.
+if [ "${LANG%%.*}" = ja_JP ]; then
+  dialog_comes_and_goes 検索 検索
+  dialog_comes_and_goes 保存 名前を付けて保存
+else
+  dialog_comes_and_goes 検索 Find
+  dialog_comes_and_goes 保存 'Save As'
+fi
 
 # Beside the buttons: the top left corner is no button's.
 read -r left top <<<"$origin"
