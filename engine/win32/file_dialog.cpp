@@ -58,7 +58,11 @@ FileChoice RunFileDialog(HWND owner, const FileDialogRequest& request, std::stri
     for (;;) {
         BOOL chosen = request.Kind == FileSave ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
         if (!chosen) return CommDlgExtendedError() == FNERR_BUFFERTOOSMALL ? FileTooLong : FileCancelled;
-        if (Cp932(file, path)) return FileChosen;
+        std::string chosenPath;
+        if (Cp932(file, &chosenPath)) {
+            *path = chosenPath;
+            return FileChosen;
+        }
         MessageBoxW(owner, Wide(UnmappedNameMessage).c_str(), nullptr, MB_OK | MB_ICONWARNING);
     }
 }

@@ -26,28 +26,13 @@ int EnterProgramFolder(Editor& editor)
     return editor.EnterProgramFolder(cp932.c_str());
 }
 
-// What follows the program's name on the command line, as WinMain's ANSI
-// argument has it, but from the wide command line: the ANSI one went through
-// the system's code page.
-std::wstring CommandLineArguments()
-{
-    const wchar_t* rest = GetCommandLineW();
-    if (*rest == L'"') {
-        for (++rest; *rest != L'\0' && *rest != L'"'; ++rest) {
-        }
-        if (*rest == L'"') ++rest;
-    } else {
-        while (*rest != L'\0' && *rest != L' ' && *rest != L'\t') ++rest;
-    }
-    while (*rest == L' ' || *rest == L'\t') ++rest;
-    return rest;
-}
-
-// A file name with a character that code page 932 cannot hold is refused.
+// From the wide command line, since the ANSI one went through the system's
+// code page; a file name with a character that code page 932 cannot hold is
+// refused.
 std::string OpenedFileArgument()
 {
     std::string arguments;
-    if (Cp932(CommandLineArguments(), &arguments)) return arguments;
+    if (Cp932(ArgumentsAfterProgramName(GetCommandLineW()), &arguments)) return arguments;
     MessageBoxW(nullptr, Wide(UnmappedNameMessage).c_str(), nullptr, MB_OK);
     return std::string();
 }
