@@ -40,6 +40,8 @@ constexpr char Usage[] =
     "  up X Y                            the pointer to X Y, then the left button released\n"
     "  keys EXTRA EVENT...               key events through SendInput in one batch, each +VK\n"
     "                                    (press) or -VK (release), EXTRA as their extra info\n"
+    "  chars UNIT...                     UTF-16 units typed through SendInput in one batch, as a\n"
+    "                                    touch keyboard types characters\n"
     "  item CLASS TITLE ID               a dialog control's handle, class, text, rect, checked,\n"
     "                                    enabled, visible\n"
     "  textwindow TEXT                   the top-level window showing a control with TEXT, or\n"
@@ -392,6 +394,28 @@ int RunKeys(char** args, int count)
     return sent == inputs.size() ? ExitOk : ExitNotFound;
 }
 
+// Characters typed as a touch keyboard types them (KEYEVENTF_UNICODE), also
+// those that code page 932 or the X keyboard map has not; one batch, so that
+// they arrive in order.
+int RunChars(char** args, int count)
+{
+    std::vector<INPUT> inputs;
+    for (int i = 0; i < count; ++i) {
+        long long unit = 0;
+        if (ParseNumber(args[i], &unit) != 0 || unit < 1 || unit > 0xFFFF) return ExitUsage;
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wScan = static_cast<WORD>(unit);
+        input.ki.dwFlags = KEYEVENTF_UNICODE;
+        inputs.push_back(input);
+        input.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    std::printf("sent %u\n", sent);
+    return sent == inputs.size() ? ExitOk : ExitNotFound;
+}
+
 // GetWindowText does not ask a control of another process for its text.
 void ControlText(HWND control, char* text, int size)
 {
@@ -693,6 +717,7 @@ const Command Commands[] = {
     {"down", 2, 2, RunDown},
     {"up", 2, 2, RunUp},
     {"keys", 2, AnyCount, RunKeys},
+    {"chars", 1, AnyCount, RunChars},
     {"item", 3, 3, RunItem},
     {"textwindow", 1, 1, RunTextWindow},
     {"rows", 3, 3, RunRows},

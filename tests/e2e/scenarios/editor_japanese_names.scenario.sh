@@ -8,7 +8,8 @@ dialog=$e2e_dialog_class
 buttonDialog=ボタンの設定
 panel=$QB_E2E_DIST/panel/メモ帳.pnl
 cp "$QB_E2E_DIST/panel/notepad.pnl" "$panel"
-e2e_undo+=("rm -f '$panel'")
+# Also the file a wrongly taken name would make.
+e2e_undo+=("rm -f '$panel' '$QB_E2E_DIST/panel/a.pnl'")
 title=$(e2e_editor_title メモ帳.pnl)
 e2e_launch_editor "$title" 'panel\メモ帳.pnl'
 list=$(e2e_id editor IDC_BUTTON_LIST)
@@ -23,11 +24,15 @@ qb_poll "$e2e_timeout_ms" saved && e2e_ok "保存 writes メモ帳.pnl" || e2e_f
 e2e_check_equal "its captions stay code page 932" 1 "$(iconv -f CP932 -t UTF-8 "$panel" | grep -c '"元に戻す"')"
 e2e_check_equal "and no other file is made beside it" "メモ帳.pnl" "$(cd "$QB_E2E_DIST/panel" && ls | grep -v -x -e general.pnl -e notepad.pnl)"
 
-# One character at a time, as typed: the refused one brings the message at once.
+# The euro sign, as a touch keyboard types it (the X keyboard has no key for
+# it), one character at a time: the refused one brings the message at once.
+euro=0x20ac
 e2e_click_row "$dialog" "$title" "$list" 0 2
 e2e_expect_window visible "$dialog" "$buttonDialog"
 caption=$(e2e_id editor IDC_BTN_CAPTION)
-e2e_retype "$dialog" "$buttonDialog" "$caption" 'a€'
+e2e_retype "$dialog" "$buttonDialog" "$caption" ""
+e2e_expect_item "the caption box is emptied" text "$dialog" "$buttonDialog" "$caption" ""
+e2e_probe chars 0x61 "$euro" >/dev/null
 e2e_expect_message "シフトJISにない文字は使えません"
 e2e_dismiss_message editor_refused_character
 e2e_expect_item "the refused character is left out of the box" text "$dialog" "$buttonDialog" "$caption" a
@@ -38,8 +43,8 @@ qb_poll "$e2e_timeout_ms" e2e_window_gone "$dialog" "$buttonDialog" || e2e_fail 
 
 e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_SAVE_AS)"
 e2e_expect_window visible "$dialog" パネルの保存
-e2e_type 'a€'
-e2e_key Return
+e2e_probe chars 0x61 "$euro" >/dev/null
+e2e_probe keys 0 +0x0d -0x0d >/dev/null
 e2e_expect_message "このファイル名にはシフトJISにない文字があります"
 e2e_dismiss_message editor_refused_file_name
 e2e_choose_file パネルの保存 "$(e2e_winpath "$QB_E2E_WORK/saved")"
