@@ -6,15 +6,21 @@
 qb_build_dir=$(cd "$1" && pwd)
 export WINEPREFIX="$qb_build_dir/wineprefix" WINEARCH=win32 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv=d"
-# Wine takes the ANSI code page from LANG, and only when the locale exists.
+# Wine takes the ANSI code page from LANG, and only when the locale exists;
+# each Wine process takes its own, so QB_WINE_LANG (en_US.UTF-8: code page
+# 1252) runs programs in another one on the same prefix and server.
 export LOCPATH="$qb_build_dir/locale"
-export LANG=ja_JP.UTF-8
+export LANG=${QB_WINE_LANG:-ja_JP.UTF-8}
 unset LC_ALL
 
+qb_make_locale() {
+  [ -d "$LOCPATH/$1" ] || localedef -i "${1%%.*}" -f UTF-8 "$LOCPATH/$1" 2>/dev/null || [ -d "$LOCPATH/$1" ]
+}
+
+# The prefix is always made in the Japanese locale.
 qb_prepare_locale() {
-  [ -d "$LOCPATH/ja_JP.UTF-8" ] && return 0
   mkdir -p "$LOCPATH"
-  localedef -i ja_JP -f UTF-8 "$LOCPATH/ja_JP.UTF-8" 2>/dev/null || [ -d "$LOCPATH/ja_JP.UTF-8" ]
+  qb_make_locale ja_JP.UTF-8 && qb_make_locale "$LANG"
 }
 
 # qb_write_font_replacements [tray]: without "tray" Wine shows no tray icons,
@@ -40,11 +46,11 @@ qb_prefix_ready() { [ -f "$WINEPREFIX/.qb-ready" ]; }
 
 # qb_prepare_prefix [tray]: makes the prefix once (at QB_WINE_DPI, if set).
 qb_prepare_prefix() {
-  qb_prepare_locale || { echo "cannot make the ja_JP.UTF-8 locale" >&2; return 1; }
+  qb_prepare_locale || { echo "cannot make the ja_JP.UTF-8 and $LANG locales" >&2; return 1; }
   if ! qb_prefix_ready; then
     rm -rf "$WINEPREFIX"
-    wineboot -i >/dev/null 2>&1 || true
-    qb_write_font_replacements "${1:-}"
+    LANG=ja_JP.UTF-8 wineboot -i >/dev/null 2>&1 || true
+    LANG=ja_JP.UTF-8 qb_write_font_replacements "${1:-}"
     wineserver -w
     touch "$WINEPREFIX/.qb-ready"
   fi

@@ -1,5 +1,10 @@
 #pragma once
+#include <cstdio>
 #include <string>
+
+// The file at path opened for reading in binary, as std::fopen does (errno
+// says why not); a name in code page 932 whatever the system's code page.
+std::FILE* OpenFileForReading(const char* path);
 
 // Puts bytes in place of the file at path so that a failure never costs the
 // old file: they go into a file created new beside it, reach the disk, and then

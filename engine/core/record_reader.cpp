@@ -1,5 +1,7 @@
 #include "engine/core/record_reader.h"
 
+#include "engine/core/file_replace.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +38,7 @@ int RecordReader::OpenFile(const char* path)
 {
     ReleaseText();
     if (path == nullptr) return -1;
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = OpenFileForReading(path);
     if (file == nullptr) {
         // A file that is there but cannot be opened (locked, no access) is not read whole.
         Report.CutShort = errno != ENOENT && errno != ENOTDIR;

@@ -62,6 +62,8 @@ bool WriteAll(int file, const std::string& bytes)
 
 } // namespace
 
+std::FILE* OpenFileForReading(const char* path) { return std::fopen(path, "rb"); }
+
 int ReplaceFileContent(const char* path, const std::string& bytes)
 {
     mode_t mode;

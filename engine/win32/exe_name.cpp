@@ -2,8 +2,9 @@
 
 #include "engine/core/cp932_text.h"
 #include "engine/win32/process_queries.h"
+#include "engine/win32/wide_text.h"
 
-#include <cstring>
+#include <cwchar>
 
 namespace {
 
@@ -16,28 +17,31 @@ void LookUp(HMODULE library, const char* name, Call* call)
 ToolhelpCalls LookUpToolhelpCalls()
 {
     ToolhelpCalls calls;
-    HMODULE kernel = GetModuleHandleA("Kernel32.DLL");
+    HMODULE kernel = GetModuleHandleW(L"Kernel32.DLL");
     if (kernel == nullptr) return calls;
     LookUp(kernel, "CreateToolhelp32Snapshot", &calls.CreateSnapshot);
-    LookUp(kernel, "Process32First", &calls.ProcessFirst);
-    LookUp(kernel, "Process32Next", &calls.ProcessNext);
-    LookUp(kernel, "Module32First", &calls.ModuleFirst);
+    LookUp(kernel, "Process32FirstW", &calls.ProcessFirst);
+    LookUp(kernel, "Process32NextW", &calls.ProcessNext);
+    LookUp(kernel, "Module32FirstW", &calls.ModuleFirst);
     calls.CloseSnapshot = CloseHandle;
     return calls;
 }
 
-// A fixed-size text field of a snapshot entry, even one left unterminated.
+// A fixed-size text field of a snapshot entry, even one left unterminated; a
+// character without a code page 932 form matches no application's name.
 template <size_t Size>
-std::string FieldText(const char (&field)[Size])
+std::string FieldText(const wchar_t (&field)[Size])
 {
-    return std::string(field, strnlen(field, Size));
+    std::string text;
+    Cp932(std::wstring(field, wcsnlen(field, Size)), &text);
+    return text;
 }
 
-bool FindProcessEntry(const ToolhelpCalls& calls, uint32_t processId, PROCESSENTRY32* entry)
+bool FindProcessEntry(const ToolhelpCalls& calls, uint32_t processId, PROCESSENTRY32W* entry)
 {
     HANDLE snapshot = calls.CreateSnapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE) return false;
-    *entry = PROCESSENTRY32{};
+    *entry = PROCESSENTRY32W{};
     entry->dwSize = sizeof *entry;
     bool found = false;
     for (BOOL more = calls.ProcessFirst(snapshot, entry); more; more = calls.ProcessNext(snapshot, entry)) {
@@ -63,7 +67,7 @@ bool ExecutablePath(const ToolhelpCalls& calls, uint32_t processId, std::string*
 {
     HANDLE snapshot = TakeModuleSnapshot(calls, processId);
     if (snapshot == INVALID_HANDLE_VALUE) return false;
-    MODULEENTRY32 module = {};
+    MODULEENTRY32W module = {};
     module.dwSize = sizeof module;
     bool found = calls.ModuleFirst(snapshot, &module) != 0 && module.szExePath[0] != 0;
     calls.CloseSnapshot(snapshot);
@@ -82,7 +86,7 @@ const ToolhelpCalls& SystemToolhelpCalls()
 bool ProcessExeName(const ToolhelpCalls& calls, uint32_t processId, std::string* name)
 {
     if (!calls.Complete()) return false;
-    PROCESSENTRY32 entry;
+    PROCESSENTRY32W entry;
     if (!FindProcessEntry(calls, processId, &entry)) return false;
     // A 32-bit caller gets no module snapshot of a 64-bit process
     // (ERROR_PARTIAL_COPY); the process entry holds the executable's file name.

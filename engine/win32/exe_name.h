@@ -9,9 +9,9 @@
 // without them only loses the application names; a test puts in its own.
 struct ToolhelpCalls {
     decltype(&CreateToolhelp32Snapshot) CreateSnapshot = nullptr;
-    decltype(&Process32First) ProcessFirst = nullptr;
-    decltype(&Process32Next) ProcessNext = nullptr;
-    decltype(&Module32First) ModuleFirst = nullptr;
+    decltype(&Process32FirstW) ProcessFirst = nullptr;
+    decltype(&Process32NextW) ProcessNext = nullptr;
+    decltype(&Module32FirstW) ModuleFirst = nullptr;
     decltype(&CloseHandle) CloseSnapshot = nullptr;
 
     bool Complete() const { return CreateSnapshot && ProcessFirst && ProcessNext && ModuleFirst && CloseSnapshot; }

@@ -1,16 +1,25 @@
 #include "engine/win32/file_dialog.h"
 
+#include "engine/win32/wide_text.h"
+
 #include <commdlg.h>
+
+const char UnmappedNameMessage[] = "このファイル名にはシフトJISにない文字があります";
 
 namespace {
 
+// The request's texts that may be left out.
+std::wstring WideOrEmpty(const char* text) { return text != nullptr ? Wide(text) : std::wstring(); }
+
+const wchar_t* NoneOr(const std::wstring& text) { return text.empty() ? nullptr : text.c_str(); }
+
 // The filter list: name and pattern, each ended by a zero, and one more zero.
-std::string FilterList(const FileDialogRequest& request)
+std::wstring FilterList(const FileDialogRequest& request)
 {
-    std::string filter = request.FilterName;
-    filter += '\0';
-    filter += request.FilterPattern;
-    filter += '\0';
+    std::wstring filter = WideOrEmpty(request.FilterName);
+    filter += L'\0';
+    filter += WideOrEmpty(request.FilterPattern);
+    filter += L'\0';
     return filter;
 }
 
@@ -26,26 +35,34 @@ DWORD KindFlags(FileDialogKind kind)
 
 } // namespace
 
+// A name the engine cannot hold is refused, and the user chooses again.
 FileChoice RunFileDialog(HWND owner, const FileDialogRequest& request, std::string* path)
 {
-    char file[MAX_PATH] = {};
+    wchar_t file[MAX_PATH] = {};
+    std::wstring initialFile = Wide(request.InitialFile);
     // An initial name that does not fit is left out rather than cut to another name.
-    if (request.InitialFile.size() < sizeof file) request.InitialFile.copy(file, request.InitialFile.size());
-    std::string filter = FilterList(request);
-    OPENFILENAMEA dialog = {};
+    if (initialFile.size() < MAX_PATH) initialFile.copy(file, initialFile.size());
+    std::wstring filter = FilterList(request);
+    std::wstring folder = WideOrEmpty(request.InitialFolder), title = WideOrEmpty(request.Title);
+    std::wstring extension = WideOrEmpty(request.DefaultExtension);
+    OPENFILENAMEW dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
     dialog.lpstrFilter = filter.c_str();
     dialog.lpstrFile = file;
-    dialog.nMaxFile = sizeof file;
-    dialog.lpstrInitialDir = request.InitialFolder;
-    dialog.lpstrTitle = request.Title;
-    dialog.lpstrDefExt = request.DefaultExtension;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrInitialDir = NoneOr(folder);
+    dialog.lpstrTitle = NoneOr(title);
+    dialog.lpstrDefExt = NoneOr(extension);
     dialog.Flags = OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | KindFlags(request.Kind);
-    BOOL chosen = request.Kind == FileSave ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
-    if (chosen) {
-        *path = file;
-        return FileChosen;
+    for (;;) {
+        BOOL chosen = request.Kind == FileSave ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+        if (!chosen) return CommDlgExtendedError() == FNERR_BUFFERTOOSMALL ? FileTooLong : FileCancelled;
+        std::string chosenPath;
+        if (Cp932(file, &chosenPath)) {
+            *path = chosenPath;
+            return FileChosen;
+        }
+        MessageBoxW(owner, Wide(UnmappedNameMessage).c_str(), nullptr, MB_OK | MB_ICONWARNING);
     }
-    return CommDlgExtendedError() == FNERR_BUFFERTOOSMALL ? FileTooLong : FileCancelled;
 }

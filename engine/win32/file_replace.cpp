@@ -1,6 +1,7 @@
 #include "engine/core/file_replace.h"
 
 #include "engine/core/file_error.h"
+#include "engine/win32/wide_text.h"
 
 #include <windows.h>
 #include <algorithm>
@@ -12,7 +13,7 @@ constexpr DWORD KeptAttributes =
     FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 constexpr size_t WriteChunkBytes = 1 << 20;
 
-bool Exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 // The reason is taken at the call that failed, before any clean-up changes it.
 int Failed(DWORD error)
@@ -25,7 +26,7 @@ HANDLE CreateTemporary(const std::string& path, std::string* name)
 {
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
         *name = TemporaryName(path, attempt);
-        HANDLE file = CreateFileA(name->c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE file = CreateFileW(Wide(*name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) return file;
         DWORD error = GetLastError();
         if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
@@ -52,13 +53,14 @@ bool WriteAll(HANDLE file, const std::string& bytes)
     return true;
 }
 
-bool PutInPlace(const std::string& temporary, const char* target)
+bool PutInPlace(const std::wstring& temporary, const std::wstring& target)
 {
-    if (ReplaceFileA(target, temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) return true;
+    if (ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+        return true;
     DWORD error = GetLastError();
     // No file to replace: there was none, or ReplaceFile failed after removing
     // it (ERROR_UNABLE_TO_MOVE_REPLACEMENT).
-    if (!Exists(target) && MoveFileExA(temporary.c_str(), target, MOVEFILE_WRITE_THROUGH)) return true;
+    if (!Exists(target) && MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return true;
     if (!Exists(target)) error = GetLastError();
     Failed(error);
     return false;
@@ -66,18 +68,24 @@ bool PutInPlace(const std::string& temporary, const char* target)
 
 } // namespace
 
+std::FILE* OpenFileForReading(const char* path) { return _wfopen(Wide(path).c_str(), L"rb"); }
+
 int ReplaceFileContent(const char* path, const std::string& bytes)
 {
     // Full paths: Wine's ReplaceFile fails with ERROR_DIRECTORY for a name without a folder.
-    char target[MAX_PATH];
-    DWORD length = GetFullPathNameA(path, sizeof target, target, nullptr);
+    wchar_t fullPath[MAX_PATH];
+    DWORD length = GetFullPathNameW(Wide(path).c_str(), MAX_PATH, fullPath, nullptr);
     if (length == 0) return Failed(GetLastError());
-    if (length >= sizeof target) return Failed(ERROR_FILENAME_EXCED_RANGE);
-    DWORD attributes = GetFileAttributesA(target);
+    if (length >= MAX_PATH) return Failed(ERROR_FILENAME_EXCED_RANGE);
+    // The current folder may hold a character the new file's name cannot.
+    std::wstring target = fullPath;
+    std::string cp932Target;
+    if (!Cp932(target, &cp932Target)) return Failed(ERROR_NO_UNICODE_TRANSLATION);
+    DWORD attributes = GetFileAttributesW(target.c_str());
     // ReplaceFile itself refuses a read-only target; Wine's would replace a folder.
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return Failed(ERROR_DIRECTORY);
     std::string temporary;
-    HANDLE file = CreateTemporary(target, &temporary);
+    HANDLE file = CreateTemporary(cp932Target, &temporary);
     if (file == INVALID_HANDLE_VALUE) return -1;
     bool written = WriteAll(file, bytes);
     if (written && !FlushFileBuffers(file)) {
@@ -89,16 +97,17 @@ int ReplaceFileContent(const char* path, const std::string& bytes)
         written = false;
     }
     // Wine's ReplaceFile keeps no attributes; on Windows it does this itself.
-    if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(temporary.c_str(), attributes & KeptAttributes);
-    if (written && PutInPlace(temporary, target)) return 0;
+    std::wstring wideTemporary = Wide(temporary);
+    if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(wideTemporary.c_str(), attributes & KeptAttributes);
+    if (written && PutInPlace(wideTemporary, target)) return 0;
     // Once the old file is gone, the new one holds the only copy.
-    if (attributes == INVALID_FILE_ATTRIBUTES || Exists(target)) DeleteFileA(temporary.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || Exists(target)) DeleteFileW(wideTemporary.c_str());
     return -1;
 }
 
 CopyResult CopyFileOver(const char* from, const char* to)
 {
-    if (CopyFileA(from, to, FALSE)) return CopyResult::Copied;
+    if (CopyFileW(Wide(from).c_str(), Wide(to).c_str(), FALSE)) return CopyResult::Copied;
     DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return CopyResult::NoSource;
     Failed(error);

@@ -1,5 +1,7 @@
 #include "engine/win32/list_control.h"
 
+#include "engine/win32/wide_text.h"
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -19,41 +21,44 @@ void SetUpListView(HWND list, const ListColumnSpec* columns, int count)
     ListView_SetExtendedListViewStyleEx(list, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     int dpi = ScreenDpi(list);
     for (int i = 0; i < count; ++i) {
-        LVCOLUMNA column = {};
+        std::wstring title = Wide(columns[i].Title);
+        LVCOLUMNW column = {};
         column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
         column.fmt = LVCFMT_LEFT;
         column.cx = MulDiv(columns[i].Width, dpi, 96);
-        column.pszText = const_cast<char*>(columns[i].Title);
+        column.pszText = &title[0];
         column.iSubItem = i;
-        SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
+        SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
     }
     FitListColumns(list);
 }
 
 int AddListRow(HWND list, const RowTexts& texts, uintptr_t value)
 {
-    LVITEMA item = {};
+    std::wstring first = texts.empty() ? std::wstring() : Wide(texts[0]);
+    LVITEMW item = {};
     item.mask = LVIF_TEXT | LVIF_PARAM;
     item.iItem = ListView_GetItemCount(list);
-    item.pszText = const_cast<char*>(texts.empty() ? "" : texts[0].c_str());
+    item.pszText = &first[0];
     item.lParam = static_cast<LPARAM>(value);
-    int row = static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+    int row = static_cast<int>(SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
     if (row < 0) return -1;
     for (size_t column = 1; column < texts.size(); ++column) {
-        LVITEMA sub = {};
+        std::wstring text = Wide(texts[column]);
+        LVITEMW sub = {};
         sub.iSubItem = static_cast<int>(column);
-        sub.pszText = const_cast<char*>(texts[column].c_str());
-        SendMessageA(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&sub));
+        sub.pszText = &text[0];
+        SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&sub));
     }
     return row;
 }
 
 uintptr_t ListRowValue(HWND list, int row)
 {
-    LVITEMA item = {};
+    LVITEMW item = {};
     item.mask = LVIF_PARAM;
     item.iItem = row;
-    if (!SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item))) return 0;
+    if (!SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) return 0;
     return static_cast<uintptr_t>(item.lParam);
 }
 

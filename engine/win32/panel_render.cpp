@@ -4,8 +4,9 @@
 #include "engine/core/paint_geometry.h"
 #include "engine/core/panel.h"
 #include "engine/win32/texture_image.h"
+#include "engine/win32/wide_text.h"
 
-#include <cstdlib>
+#include <string>
 
 namespace gp = Gdiplus::DllExports;
 using Gdiplus::GpBrush;
@@ -16,7 +17,6 @@ static_assert(sizeof(LogFontA) == sizeof(LOGFONTA), "LogFontA has the layout of 
 namespace {
 
 constexpr int StateCount = 4;
-constexpr int CaptionChars = 256;
 // The wash over the buttons while they take no taps, and the notice's colour.
 constexpr uint32_t RefusedWash = 0xC0F0F0F0;
 constexpr uint32_t NoticeColour = 0xFF303030;
@@ -33,8 +33,9 @@ struct PaintTools {
     PaintTools(const Panel& panel, HDC dc)
     {
         gp::GdipCreateFromHDC(dc, &Graphics);
-        LogFontA font = panel.ShownFont();
-        gp::GdipCreateFontFromLogfontA(dc, reinterpret_cast<const LOGFONTA*>(&font), &Font);
+        LogFontA shown = panel.ShownFont();
+        LOGFONTW font = WideLogFont(reinterpret_cast<const LOGFONTA&>(shown));
+        gp::GdipCreateFontFromLogfontW(dc, &font, &Font);
         gp::GdipCreateSolidFill(panel.FontColor, &CaptionBrush);
         gp::GdipSetTextRenderingHint(Graphics, panel.FontAA ? Gdiplus::TextRenderingHintAntiAlias
                                                             : Gdiplus::TextRenderingHintSystemDefault);
@@ -96,14 +97,12 @@ void DrawCaption(const PanelButton& b, const Rect& area, const Rect& painted, co
 {
     PaintBox clip;
     if (!InsideBox(area, painted, clip)) return;
-    wchar_t text[CaptionChars] = {};
-    std::mbstowcs(text, b.Caption.c_str(), CaptionChars - 1);
-    text[CaptionChars - 1] = 0;
+    std::wstring text = Wide(b.Caption);
     Gdiplus::RectF layout(static_cast<float>(area.Left) + 1.0f, static_cast<float>(area.Top) + 1.0f,
                           static_cast<float>(int64_t{area.Right} - area.Left) - 2.0f,
                           static_cast<float>(int64_t{area.Bottom} - area.Top) - 2.0f);
     gp::GdipSetClipRectI(tools.Graphics, clip.X, clip.Y, clip.Width, clip.Height, Gdiplus::CombineModeReplace);
-    gp::GdipDrawString(tools.Graphics, text, -1, tools.Font, &layout, tools.Format, tools.CaptionBrush);
+    gp::GdipDrawString(tools.Graphics, text.c_str(), -1, tools.Font, &layout, tools.Format, tools.CaptionBrush);
     gp::GdipResetClip(tools.Graphics);
 }
 
@@ -115,12 +114,11 @@ void DrawRefusedNotice(const Panel& panel, const PaintTools& tools)
     gp::GdipCreateSolidFill(RefusedWash, &wash);
     gp::GdipFillRectangleI(tools.Graphics, wash, 0, 0, panel.ShownWidth(), panel.ShownHeight());
     gp::GdipDeleteBrush(wash);
-    wchar_t text[CaptionChars] = {};
-    std::mbstowcs(text, RefusedInputNotice, CaptionChars - 1);
+    std::wstring text = Wide(RefusedInputNotice);
     Gdiplus::RectF layout(0.0f, 0.0f, static_cast<float>(panel.ShownWidth()), static_cast<float>(panel.ShownHeight()));
     GpSolidFill* ink = nullptr;
     gp::GdipCreateSolidFill(NoticeColour, &ink);
-    gp::GdipDrawString(tools.Graphics, text, -1, tools.Font, &layout, tools.Format, ink);
+    gp::GdipDrawString(tools.Graphics, text.c_str(), -1, tools.Font, &layout, tools.Format, ink);
     gp::GdipDeleteBrush(ink);
 }
 

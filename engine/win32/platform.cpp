@@ -3,11 +3,11 @@
 #include "engine/core/panel.h"
 #include "engine/core/panel_render.h"
 #include "engine/win32/texture_image.h"
+#include "engine/win32/wide_text.h"
 
 #include <mmsystem.h>
 
 #include <cstddef>
-#include <cstdlib>
 
 
 
@@ -21,7 +21,7 @@ unsigned Win32Platform::SendInput(const KeyInput* inputs, unsigned count)
     return ::SendInput(count, reinterpret_cast<INPUT*>(const_cast<KeyInput*>(inputs)), sizeof(INPUT));
 }
 
-unsigned Win32Platform::MapVirtualKeyToScanCode(unsigned virtualKey) { return ::MapVirtualKeyA(virtualKey, 0); }
+unsigned Win32Platform::MapVirtualKeyToScanCode(unsigned virtualKey) { return ::MapVirtualKeyW(virtualKey, 0); }
 
 int16_t Win32Platform::GetKeyState(int virtualKey) { return ::GetKeyState(virtualKey); }
 
@@ -40,7 +40,7 @@ WindowHandle Win32Platform::GetForegroundWindow() { return ::GetForegroundWindow
 
 bool Win32Platform::PostWindowMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
-    return ::PostMessageA(static_cast<HWND>(window), message, wParam, lParam) != 0;
+    return ::PostMessageW(static_cast<HWND>(window), message, wParam, lParam) != 0;
 }
 
 void Win32Platform::InvalidateRect(WindowHandle window, const Rect* rect, bool erase)
@@ -67,10 +67,8 @@ Win32Platform::~Win32Platform() { Gdiplus::GdiplusShutdown(GraphicsToken); }
 
 ImageHandle Win32Platform::LoadImageFile(const char* path)
 {
-    wchar_t widePath[MAX_PATH + 1] = {};
-    std::mbstowcs(widePath, path, MAX_PATH);
     TextureImage* texture = new TextureImage;
-    texture->Status = Gdiplus::DllExports::GdipLoadImageFromFile(widePath, &texture->Image);
+    texture->Status = Gdiplus::DllExports::GdipLoadImageFromFile(Wide(path).c_str(), &texture->Image);
     if (texture->Status != Gdiplus::Ok) texture->Image = nullptr;
     return texture;
 }
@@ -82,30 +80,30 @@ void Win32Platform::FreeImage(ImageHandle image)
     delete texture;
 }
 
-static const char PanelClassName[] = "QBDPanel";
+static const wchar_t PanelClassName[] = L"QBDPanel";
 
 bool Win32Platform::RegisterPanelClass(void* instance, void* windowProcedure)
 {
-    WNDCLASSA panelClass = {};
+    WNDCLASSW panelClass = {};
     panelClass.style = CS_HREDRAW | CS_VREDRAW;
     panelClass.lpfnWndProc = reinterpret_cast<WNDPROC>(windowProcedure);
     panelClass.hInstance = static_cast<HINSTANCE>(instance);
-    panelClass.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+    panelClass.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));  // a number, in either form
     panelClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_APPWORKSPACE + 1));
     panelClass.lpszClassName = PanelClassName;
-    return ::RegisterClassA(&panelClass) != 0;
+    return ::RegisterClassW(&panelClass) != 0;
 }
 
 void Win32Platform::UnregisterPanelClass(void* instance)
 {
-    ::UnregisterClassA(PanelClassName, static_cast<HINSTANCE>(instance));
+    ::UnregisterClassW(PanelClassName, static_cast<HINSTANCE>(instance));
 }
 
 WindowHandle Win32Platform::CreatePanelWindow(void* instance, Panel* panel, uint32_t exStyle)
 {
-    HWND window = ::CreateWindowExA(exStyle, PanelClassName, "qbd", WS_POPUP, panel->X, panel->Y, panel->Width,
+    HWND window = ::CreateWindowExW(exStyle, PanelClassName, L"qbd", WS_POPUP, panel->X, panel->Y, panel->Width,
                                     panel->Height, nullptr, nullptr, static_cast<HINSTANCE>(instance), nullptr);
-    if (window != nullptr) ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(panel));
+    if (window != nullptr) ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(panel));
     return window;
 }
 
@@ -126,7 +124,7 @@ void Win32Platform::MoveWindow(WindowHandle window, int32_t x, int32_t y, int32_
 Rect Win32Platform::GetWorkArea()
 {
     RECT area = {};
-    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     return Rect{area.left, area.top, area.right, area.bottom};
 }
 
@@ -154,12 +152,12 @@ void Win32Platform::SetTimer(WindowHandle window, uintptr_t id, unsigned millise
 
 uint32_t Win32Platform::GetWindowExStyle(WindowHandle window)
 {
-    return static_cast<uint32_t>(::GetWindowLongA(static_cast<HWND>(window), GWL_EXSTYLE));
+    return static_cast<uint32_t>(::GetWindowLongW(static_cast<HWND>(window), GWL_EXSTYLE));
 }
 
 void Win32Platform::SetWindowExStyle(WindowHandle window, uint32_t exStyle)
 {
-    ::SetWindowLongA(static_cast<HWND>(window), GWL_EXSTYLE, static_cast<LONG>(exStyle));
+    ::SetWindowLongW(static_cast<HWND>(window), GWL_EXSTYLE, static_cast<LONG>(exStyle));
 }
 
 void Win32Platform::SetLayeredWindowAttributes(WindowHandle window, uint8_t alpha)

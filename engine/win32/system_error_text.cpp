@@ -1,20 +1,9 @@
 #include "engine/win32/system_error_text.h"
 
 #include "engine/core/file_error.h"
+#include "engine/win32/wide_text.h"
 
 #include <windows.h>
-
-namespace {
-
-std::string Cp932(const wchar_t* text, int length)
-{
-    int bytes = WideCharToMultiByte(932, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<size_t>(bytes > 0 ? bytes : 0), '\0');
-    if (bytes > 0) WideCharToMultiByte(932, 0, text, length, &result[0], bytes, nullptr, nullptr);
-    return result;
-}
-
-} // namespace
 
 std::string SystemErrorText(uint32_t error)
 {
@@ -26,7 +15,8 @@ std::string SystemErrorText(uint32_t error)
     // A code the system has no words for is at least named.
     if (length == 0 || text == nullptr) return "エラー " + std::to_string(error);
     while (length > 0 && (text[length - 1] == L'\r' || text[length - 1] == L'\n' || text[length - 1] == L' ')) --length;
-    std::string result = Cp932(text, static_cast<int>(length));
+    std::string result;
+    Cp932(std::wstring(text, length), &result);  // only shown: "?" will do
     LocalFree(text);
     return result;
 }

@@ -9,6 +9,22 @@
 #include "qbdedit/core/panel_fields.h"
 #include "qbdedit/core/resource_ids.h"
 
+static bool IsBlank(wchar_t unit) { return unit == L' ' || unit == L'\t'; }
+
+std::wstring ArgumentsAfterProgramName(const wchar_t* commandLine)
+{
+    const wchar_t* rest = commandLine;
+    if (*rest == L'"') {
+        for (++rest; *rest != L'\0' && *rest != L'"'; ++rest) {
+        }
+        if (*rest == L'"') ++rest;
+    } else {
+        while (*rest != L'\0' && !IsBlank(*rest)) ++rest;
+    }
+    while (IsBlank(*rest)) ++rest;
+    return rest;
+}
+
 std::string CommandLinePath(const char* commandLine)
 {
     std::string path = commandLine != nullptr ? commandLine : "";

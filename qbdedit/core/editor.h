@@ -9,6 +9,10 @@ class DialogControls;
 class EditorPlatform;
 class Panel;
 
+// What follows the program's name on the system's whole command line, as the
+// ANSI argument of WinMain has it: the name (in double quotes or up to a
+// blank) and the blanks after it left out.
+std::wstring ArgumentsAfterProgramName(const wchar_t* commandLine);
 // The whole path a command line names: one leading and then one trailing
 // double quote left out, nothing else parsed.
 std::string CommandLinePath(const char* commandLine);

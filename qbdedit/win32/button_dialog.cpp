@@ -22,7 +22,8 @@ public:
     void OnInitDialog(HWND dialog) override
     {
         FillKeyCombo(GetDlgItem(dialog, IDC_BTN_KEY), Keys, KcOutKey, 255);
-        SendDlgItemMessageA(dialog, IDC_BTN_CAPTION, EM_LIMITTEXT, MaxCaptionBytes, 0);
+        // The box counts characters; RefuseUnfitEntry holds it to the bytes.
+        SendDlgItemMessageW(dialog, IDC_BTN_CAPTION, EM_LIMITTEXT, MaxCaptionBytes, 0);
         Win32DialogControls controls(dialog);
         Editor.OpenButtonDialog(controls, PreviewChecked);
     }

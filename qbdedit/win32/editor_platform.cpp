@@ -3,29 +3,29 @@
 #include "engine/core/dpi_scale.h"
 #include "engine/win32/file_dialog.h"
 #include "engine/win32/system_error_text.h"
+#include "engine/win32/wide_text.h"
 
 #include <windows.h>
 #include <commdlg.h>
 
-#include <cstring>
-
 static_assert(sizeof(LogFontA) == sizeof(LOGFONTA), "LogFontA has the layout of LOGFONTA");
 static_assert(sizeof(COLORREF) == sizeof(uint32_t), "colours are 32-bit values");
 
-bool Win32EditorPlatform::SetCurrentFolder(const char* folder) { return ::SetCurrentDirectoryA(folder) != 0; }
+static const char UnmappedFaceMessage[] = "このフォント名にはシフトJISにない文字があります";
+
+bool Win32EditorPlatform::SetCurrentFolder(const char* folder) { return ::SetCurrentDirectoryW(Wide(folder).c_str()) != 0; }
 
 bool Win32EditorPlatform::GetFullPath(const char* path, std::string* fullPath)
 {
-    char buffer[MAX_PATH] = {};
-    DWORD length = ::GetFullPathNameA(path, sizeof buffer, buffer, nullptr);
-    if (length == 0 || length >= sizeof buffer) return false;
-    *fullPath = buffer;
-    return true;
+    wchar_t buffer[MAX_PATH] = {};
+    DWORD length = ::GetFullPathNameW(Wide(path).c_str(), MAX_PATH, buffer, nullptr);
+    if (length == 0 || length >= MAX_PATH) return false;
+    return Cp932(buffer, fullPath);
 }
 
 bool Win32EditorPlatform::FileMissing(const char* path)
 {
-    if (::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) return false;
+    if (::GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES) return false;
     DWORD error = ::GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
@@ -34,7 +34,7 @@ std::string Win32EditorPlatform::ErrorText(uint32_t error) { return SystemErrorT
 
 void Win32EditorPlatform::ShowMessage(WindowHandle owner, const char* text)
 {
-    ::MessageBoxA(static_cast<HWND>(owner), text, nullptr, MB_OK);
+    ::MessageBoxW(static_cast<HWND>(owner), Wide(text).c_str(), nullptr, MB_OK);
 }
 
 FileChoice Win32EditorPlatform::AskFileName(WindowHandle owner, const FileDialogRequest& request, std::string* path)
@@ -44,13 +44,13 @@ FileChoice Win32EditorPlatform::AskFileName(WindowHandle owner, const FileDialog
 
 bool Win32EditorPlatform::AskColour(WindowHandle owner, uint32_t* colour, uint32_t* customColours)
 {
-    CHOOSECOLORA dialog = {};
+    CHOOSECOLORW dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = static_cast<HWND>(owner);
     dialog.rgbResult = *colour;
     dialog.lpCustColors = reinterpret_cast<COLORREF*>(customColours);
     dialog.Flags = CC_FULLOPEN | CC_RGBINIT;
-    if (!::ChooseColorA(&dialog)) return false;
+    if (!::ChooseColorW(&dialog)) return false;
     *colour = dialog.rgbResult;
     return true;
 }
@@ -68,20 +68,24 @@ static int FontDialogDpi(HWND owner)
 bool Win32EditorPlatform::AskFont(WindowHandle owner, LogFontA* font)
 {
     int dpi = FontDialogDpi(static_cast<HWND>(owner));
-    LOGFONTA chosen;
-    std::memcpy(&chosen, font, sizeof chosen);
+    LOGFONTW chosen = WideLogFont(reinterpret_cast<const LOGFONTA&>(*font));
     chosen.lfHeight = ScaleFontHeight(font->lfHeight, dpi);
     chosen.lfWidth = ScaleFontHeight(font->lfWidth, dpi);
-    CHOOSEFONTA dialog = {};
+    CHOOSEFONTW dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = static_cast<HWND>(owner);
     dialog.lpLogFont = &chosen;
     dialog.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
     dialog.rgbColors = RGB(0, 0, 0);
-    if (!::ChooseFontA(&dialog)) return false;
-    // The face name comes back terminated within its 32 bytes.
-    std::memcpy(font, &chosen, sizeof chosen);
-    font->lfHeight = FontHeightAtBaseDpi(chosen.lfHeight, dpi);
-    font->lfWidth = FontHeightAtBaseDpi(chosen.lfWidth, dpi);
+    if (!::ChooseFontW(&dialog)) return false;
+    // A face the panel file cannot name is not taken.
+    LOGFONTA picked;
+    if (!Cp932LogFont(chosen, &picked)) {
+        ::MessageBoxW(static_cast<HWND>(owner), Wide(UnmappedFaceMessage).c_str(), nullptr, MB_OK);
+        return false;
+    }
+    picked.lfHeight = FontHeightAtBaseDpi(chosen.lfHeight, dpi);
+    picked.lfWidth = FontHeightAtBaseDpi(chosen.lfWidth, dpi);
+    std::memcpy(font, &picked, sizeof picked);
     return true;
 }

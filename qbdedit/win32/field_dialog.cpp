@@ -1,15 +1,16 @@
 #include "qbdedit/win32/field_dialog.h"
 
 #include "engine/core/window_messages.h"
+#include "engine/win32/dialog_controls.h"
 
 namespace {
 
 // None before WM_INITDIALOG has stored it.
-FieldDialog* FieldsOf(HWND dialog) { return reinterpret_cast<FieldDialog*>(GetWindowLongPtrA(dialog, DWLP_USER)); }
+FieldDialog* FieldsOf(HWND dialog) { return reinterpret_cast<FieldDialog*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
 
 INT_PTR OnInitDialog(HWND dialog, LPARAM fields)
 {
-    SetWindowLongPtrA(dialog, DWLP_USER, fields);
+    SetWindowLongPtrW(dialog, DWLP_USER, fields);
     FieldsOf(dialog)->OnInitDialog(dialog);
     return TRUE;
 }
@@ -20,6 +21,7 @@ INT_PTR CALLBACK FieldDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     switch (message) {
     case WM_INITDIALOG: return OnInitDialog(dialog, lParam);
     case WM_COMMAND:
+        RefuseUnfitEntry(dialog, LOWORD(wParam), HIWORD(wParam));
         if (fields != nullptr) fields->OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
         return TRUE;
     case MSG_REREAD_FIELDS:
@@ -33,8 +35,8 @@ INT_PTR CALLBACK FieldDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 int RunFieldDialog(HINSTANCE instance, int templateId, HWND owner, FieldDialog& fields)
 {
-    return static_cast<int>(DialogBoxParamA(instance, MAKEINTRESOURCEA(templateId), owner, FieldDialogProc,
+    return static_cast<int>(DialogBoxParamW(instance, MAKEINTRESOURCEW(templateId), owner, FieldDialogProc,
                                             reinterpret_cast<LPARAM>(&fields)));
 }
 
-void RereadFieldsLater(HWND dialog) { PostMessageA(dialog, MSG_REREAD_FIELDS, 0, 0); }
+void RereadFieldsLater(HWND dialog) { PostMessageW(dialog, MSG_REREAD_FIELDS, 0, 0); }

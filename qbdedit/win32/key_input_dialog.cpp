@@ -14,7 +14,7 @@ struct KeyInputState {
 };
 
 // None before WM_INITDIALOG has stored it.
-KeyInputState* StateOf(HWND dialog) { return reinterpret_cast<KeyInputState*>(GetWindowLongPtrA(dialog, DWLP_USER)); }
+KeyInputState* StateOf(HWND dialog) { return reinterpret_cast<KeyInputState*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
 
 void Answer(HWND dialog, KeyInputState& state, INT_PTR result)
 {
@@ -25,7 +25,7 @@ void Answer(HWND dialog, KeyInputState& state, INT_PTR result)
 
 INT_PTR OnInitDialog(HWND dialog, KeyInputState& state)
 {
-    SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&state));
+    SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&state));
     state.CaptureInstalled = SetTestHook(dialog);
     if (!state.CaptureInstalled) {
         Answer(dialog, state, -1);
@@ -64,6 +64,6 @@ INT_PTR CALLBACK KeyInputDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
 int RunKeyInputDialog(HINSTANCE instance, HWND owner)
 {
     KeyInputState state;
-    return static_cast<int>(DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_KEY_INPUT), owner, KeyInputDialogProc,
+    return static_cast<int>(DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_KEY_INPUT), owner, KeyInputDialogProc,
                                             reinterpret_cast<LPARAM>(&state)));
 }

@@ -1,6 +1,8 @@
 #include "engine/core/key_code_table.h"
 #include "engine/core/panel.h"
+#include "engine/win32/file_dialog.h"
 #include "engine/win32/platform.h"
+#include "engine/win32/wide_text.h"
 #include "qbdedit/core/button_list_editor.h"
 #include "qbdedit/core/editor.h"
 #include "qbdedit/core/key_list_editor.h"
@@ -17,15 +19,27 @@ namespace {
 // A path that fills the whole buffer may have been cut.
 int EnterProgramFolder(Editor& editor)
 {
-    char path[MAX_PATH] = {};
-    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    if (length == 0 || length >= sizeof path) return -1;
-    return editor.EnterProgramFolder(path);
+    wchar_t path[MAX_PATH] = {};
+    DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::string cp932;
+    if (length == 0 || length >= MAX_PATH || !Cp932(path, &cp932)) return -1;
+    return editor.EnterProgramFolder(cp932.c_str());
+}
+
+// From the wide command line, since the ANSI one went through the system's
+// code page; a file name with a character that code page 932 cannot hold is
+// refused.
+std::string OpenedFileArgument()
+{
+    std::string arguments;
+    if (Cp932(ArgumentsAfterProgramName(GetCommandLineW()), &arguments)) return arguments;
+    MessageBoxW(nullptr, Wide(UnmappedNameMessage).c_str(), nullptr, MB_OK);
+    return std::string();
 }
 
 // The program's objects, in the order they must be constructed; the dialogs
 // are handed what they work on.
-int RunEditor(HINSTANCE instance, const char* commandLine)
+int RunEditor(HINSTANCE instance)
 {
     Win32Platform platform;
     Panel panel(platform);
@@ -40,11 +54,11 @@ int RunEditor(HINSTANCE instance, const char* commandLine)
     if (EnterProgramFolder(editor) != 0) return -1;
     InitCommonControls();
     if (keyCodes.LoadKeyCodes("keycode.ini") != 0) {
-        MessageBoxA(nullptr, "キーコードの読み込みに失敗しました", nullptr, MB_OK);
+        MessageBoxW(nullptr, Wide("キーコードの読み込みに失敗しました").c_str(), nullptr, MB_OK);
         return -1;
     }
     if (panel.RegisterPanelClass(instance, reinterpret_cast<void*>(UnattachedPreviewProc)) != 0) return -1;
-    editor.OpenCommandLine(commandLine);
+    editor.OpenCommandLine(OpenedFileArgument().c_str());
     MainDialogObjects objects{editor, panel, buttonLists, keyLists, preview};
     RunMainDialog(instance, objects);
     return 0;
@@ -52,9 +66,9 @@ int RunEditor(HINSTANCE instance, const char* commandLine)
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    HANDLE mutex = CreateMutexA(nullptr, TRUE, "QBDEditMetex");
+    HANDLE mutex = CreateMutexW(nullptr, TRUE, L"QBDEditMetex");
     if (mutex == nullptr || GetLastError() == ERROR_ALREADY_EXISTS) return -1;
-    return RunEditor(instance, commandLine);
+    return RunEditor(instance);
 }

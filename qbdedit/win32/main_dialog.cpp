@@ -19,12 +19,12 @@ struct MainDialogState {
 // None before WM_INITDIALOG has stored it.
 MainDialogState* StateOf(HWND dialog)
 {
-    return reinterpret_cast<MainDialogState*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    return reinterpret_cast<MainDialogState*>(GetWindowLongPtrW(dialog, DWLP_USER));
 }
 
 INT_PTR OnInitDialog(HWND dialog, MainDialogState& state)
 {
-    SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&state));
+    SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&state));
     MainDialogObjects& objects = state.Objects;
     objects.Preview.MainDialog = dialog;
     Win32DialogControls controls(dialog);
@@ -82,6 +82,7 @@ bool IsPropertyChange(int id, int code)
 
 void OnCommand(HWND dialog, MainDialogState& state, int id, int code)
 {
+    RefuseUnfitEntry(dialog, id, code);
     if (IsPropertyChange(id, code)) OnPropertyChanged(dialog, state);
     // Enter and Esc (IDOK, IDCANCEL) leave the dialog only through "quit" or the close box.
     else if (code == BN_CLICKED && id != IDOK && id != IDCANCEL) OnButton(dialog, state, id);
@@ -112,5 +113,5 @@ INT_PTR CALLBACK MainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 void RunMainDialog(HINSTANCE instance, MainDialogObjects& objects)
 {
     MainDialogState state{objects, {objects.ThePanel, objects.ButtonLists, objects.KeyLists}};
-    DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_MAIN), nullptr, MainDialogProc, reinterpret_cast<LPARAM>(&state));
+    DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_MAIN), nullptr, MainDialogProc, reinterpret_cast<LPARAM>(&state));
 }

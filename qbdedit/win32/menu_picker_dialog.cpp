@@ -16,7 +16,7 @@ struct PickerState {
 };
 
 // None before WM_INITDIALOG has stored it.
-PickerState* StateOf(HWND dialog) { return reinterpret_cast<PickerState*>(GetWindowLongPtrA(dialog, DWLP_USER)); }
+PickerState* StateOf(HWND dialog) { return reinterpret_cast<PickerState*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
 
 const ListColumnSpec PickerColumns[] = {{"wnd/menu", 128}, {"info", 80}};
 
@@ -30,7 +30,7 @@ void FillRows(HWND dialog, PickerState& state)
 
 INT_PTR OnInitDialog(HWND dialog, PickerState& state)
 {
-    SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&state));
+    SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&state));
     SetUpListView(GetDlgItem(dialog, IDC_PICKER_LIST), PickerColumns, 2);
     state.Picker.Reset();
     FillRows(dialog, state);
@@ -87,6 +87,6 @@ INT_PTR CALLBACK MenuPickerProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 int RunMenuPickerDialog(HINSTANCE instance, HWND owner)
 {
     PickerState state;
-    return static_cast<int>(DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_MENU_PICKER), owner, MenuPickerProc,
+    return static_cast<int>(DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_MENU_PICKER), owner, MenuPickerProc,
                                             reinterpret_cast<LPARAM>(&state)));
 }

@@ -1,13 +1,14 @@
 #include "qbdedit/win32/menu_source.h"
 
+#include "engine/win32/dialog_controls.h"
 #include "engine/win32/exe_name.h"
+#include "engine/win32/wide_text.h"
 
 #include <windows.h>
 
 namespace {
 
-constexpr int TitleChars = 256;
-constexpr int ItemTextBytes = 512;
+constexpr int ItemTextChars = 512;
 
 // The executable name is looked up only for a window that passed every
 // cheaper test, since a lookup opens the window's process.
@@ -17,13 +18,11 @@ TopWindow DescribeWindow(HWND window)
     described.Window = window;
     described.Exists = IsWindow(window) != FALSE;
     described.Visible = IsWindowVisible(window) != FALSE;
-    described.Captioned = (GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+    described.Captioned = (GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
     described.HasMenuBar = GetMenu(window) != nullptr;
     if (!described.Exists || !described.Visible || !described.Captioned || !described.HasMenuBar) return described;
     described.ExeKnown = GetExeName(window, &described.ExeName);
-    char title[TitleChars] = {};
-    GetWindowTextA(window, title, sizeof title);
-    described.Title = title;
+    Cp932(WindowText(window), &described.Title);  // only shown: "?" will do
     return described;
 }
 
@@ -46,15 +45,15 @@ int Win32MenuSource::ItemCount(MenuHandle menu) { return GetMenuItemCount(static
 
 bool Win32MenuSource::ReadItem(MenuHandle menu, int position, MenuItem* item)
 {
-    char text[ItemTextBytes] = {};
-    MENUITEMINFOA info = {};
+    wchar_t text[ItemTextChars] = {};
+    MENUITEMINFOW info = {};
     info.cbSize = sizeof info;
     info.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_SUBMENU | MIIM_ID;
     info.dwTypeData = text;
-    info.cch = sizeof text;
-    if (!GetMenuItemInfoA(static_cast<HMENU>(menu), static_cast<UINT>(position), TRUE, &info)) return false;
-    text[sizeof text - 1] = '\0';
-    item->Text = text;
+    info.cch = ItemTextChars;
+    if (!GetMenuItemInfoW(static_cast<HMENU>(menu), static_cast<UINT>(position), TRUE, &info)) return false;
+    text[ItemTextChars - 1] = L'\0';
+    Cp932(text, &item->Text);  // only shown: "?" will do
     item->Separator = (info.fType & MFT_SEPARATOR) != 0;
     item->SubMenu = info.hSubMenu;
     item->CommandId = info.wID;

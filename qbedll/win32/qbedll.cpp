@@ -13,7 +13,7 @@ static LRESULT CALLBACK TestHookProc(int code, WPARAM message, LPARAM data)
     if (code < 0 || code == HC_NOREMOVE) return CallNextHookEx(TestHook, code, message, data);
     if (TestWnd != nullptr) {
         const KBDLLHOOKSTRUCT* event = reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
-        PostMessageA(TestWnd, MSG_TEST_KEY, event->vkCode, 0);
+        PostMessageW(TestWnd, MSG_TEST_KEY, event->vkCode, 0);
     }
     return 1;
 }
@@ -21,9 +21,9 @@ static LRESULT CALLBACK TestHookProc(int code, WPARAM message, LPARAM data)
 QBEDLL_API int WINAPI SetTestHook(HWND window)
 {
     TestWnd = window;
-    TestHook = SetWindowsHookExA(WH_KEYBOARD_LL, TestHookProc, ModuleHandle, 0);
+    TestHook = SetWindowsHookExW(WH_KEYBOARD_LL, TestHookProc, ModuleHandle, 0);
     if (TestHook != nullptr) return 1;
-    MessageBoxA(nullptr, "初期化に失敗しました", "qbedll", MB_OK);
+    MessageBoxW(nullptr, L"初期化に失敗しました", L"qbedll", MB_OK);
     return 0;
 }
 

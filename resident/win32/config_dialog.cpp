@@ -4,6 +4,7 @@
 #include "engine/win32/dialog_controls.h"
 #include "engine/win32/file_dialog.h"
 #include "engine/win32/list_control.h"
+#include "engine/win32/wide_text.h"
 #include "resident/core/config_dialog.h"
 #include "resident/core/editor_launch.h"
 #include "resident/core/resource_ids.h"
@@ -19,25 +20,29 @@ namespace {
 const ListColumnSpec EntryColumns[] = {{"アプリ", 70}, {"パネル", 110}, {"方向/位置", 80}};
 
 // The panel editor started beside the tool for a file given relative to the
-// current folder; nothing when a path does not fit.
+// current folder; nothing when a path does not fit or has no code page 932
+// form.
 void LaunchEditor(const std::string& relative)
 {
-    std::vector<char> full(MAX_PATH);
-    DWORD length = GetFullPathNameA(relative.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    std::wstring wideRelative = Wide(relative);
+    std::vector<wchar_t> full(MAX_PATH);
+    DWORD length = GetFullPathNameW(wideRelative.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     if (length >= full.size()) {
         full.resize(length + 1);
-        length = GetFullPathNameA(relative.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        length = GetFullPathNameW(wideRelative.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     }
     if (length == 0 || length >= full.size()) return;
-    char tool[MAX_PATH];
-    DWORD toolLength = GetModuleFileNameA(nullptr, tool, sizeof tool);
-    if (toolLength == 0 || toolLength >= sizeof tool) return;
-    std::string program = EditorProgramPath(tool);
-    std::string commandLine = EditorCommandLine(full.data());
-    STARTUPINFOA startup = {};
+    wchar_t tool[MAX_PATH];
+    DWORD toolLength = GetModuleFileNameW(nullptr, tool, MAX_PATH);
+    if (toolLength == 0 || toolLength >= MAX_PATH) return;
+    std::string fullPath, toolPath;
+    if (!Cp932(full.data(), &fullPath) || !Cp932(tool, &toolPath)) return;
+    std::wstring program = Wide(EditorProgramPath(toolPath.c_str()));
+    std::wstring commandLine = Wide(EditorCommandLine(fullPath.c_str()));
+    STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
+    if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
                         nullptr, &startup, &process))
         return;
     CloseHandle(process.hThread);
@@ -52,7 +57,7 @@ public:
     int RunKeyInput(KeyInputVariant variant) override { return RunKeyInputDialog(Context, Dialog, variant); }
     FileChoice ChooseFile(const FileDialogRequest& request, std::string* path) override
     {
-        SetCurrentDirectoryA(Context.ProgramFolder.c_str());
+        SetCurrentDirectoryW(Wide(Context.ProgramFolder).c_str());
         return RunFileDialog(Dialog, request, path);
     }
     void StartEditor(const std::string& panelPath) override { LaunchEditor(panelPath); }
@@ -74,7 +79,7 @@ struct ConfigState {
 };
 
 // None before WM_INITDIALOG.
-ConfigState* StateOf(HWND dialog) { return reinterpret_cast<ConfigState*>(GetWindowLongPtrA(dialog, DWLP_USER)); }
+ConfigState* StateOf(HWND dialog) { return reinterpret_cast<ConfigState*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
 
 // The dialog's controls for one message.
 struct Controls {
@@ -85,7 +90,7 @@ struct Controls {
 
 INT_PTR OnInitDialog(HWND dialog, ConfigState* state)
 {
-    SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
+    SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
     state->Host.Dialog = dialog;
     state->Context.DialogWindow.Opened(dialog);
     SetUpListView(GetDlgItem(dialog, IDC_ENTRY_LIST), EntryColumns, 3);
@@ -99,6 +104,7 @@ INT_PTR OnCommand(HWND dialog, int id, int notification)
     ConfigState* state = StateOf(dialog);
     if (state == nullptr) return FALSE;
     ConfigDialog& logic = state->Logic;
+    RefuseUnfitEntry(dialog, id, notification);
     Controls controls(dialog);
     if (notification == CBN_SELCHANGE && logic.TabletKeyChosen(controls.Boxes, id)) return TRUE;
     if (notification == CBN_EDITCHANGE && logic.TabletKeyTyped(controls.Boxes, id)) return TRUE;
@@ -152,7 +158,7 @@ INT_PTR CALLBACK ConfigDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 int Win32ConfigDialog::RunConfigDialog()
 {
     ConfigState state(Context);
-    INT_PTR result = DialogBoxParamA(Context.Instance, MAKEINTRESOURCEA(IDD_CONFIG), nullptr, ConfigDialogProc,
+    INT_PTR result = DialogBoxParamW(Context.Instance, MAKEINTRESOURCEW(IDD_CONFIG), nullptr, ConfigDialogProc,
                                      reinterpret_cast<LPARAM>(&state));
     return result == 1 ? 1 : -1;
 }

@@ -3,6 +3,7 @@
 #include "engine/win32/dialog_controls.h"
 #include "engine/win32/exe_name.h"
 #include "engine/win32/file_dialog.h"
+#include "engine/win32/wide_text.h"
 #include "resident/core/entry_dialog.h"
 #include "resident/core/resource_ids.h"
 
@@ -14,10 +15,10 @@ public:
 
     FileChoice ChooseFile(const FileDialogRequest& request, std::string* path) override
     {
-        SetCurrentDirectoryA(Context.ProgramFolder.c_str());
+        SetCurrentDirectoryW(Wide(Context.ProgramFolder).c_str());
         return RunFileDialog(Dialog, request, path);
     }
-    void ShowMessage(const char* text) override { MessageBoxA(Dialog, text, nullptr, MB_OK); }
+    void ShowMessage(const char* text) override { MessageBoxW(Dialog, Wide(text).c_str(), nullptr, MB_OK); }
 
     HWND Dialog = nullptr;
 
@@ -34,11 +35,11 @@ struct EntryState {
     EntryDialog Logic;
 };
 
-EntryState* StateOf(HWND dialog) { return reinterpret_cast<EntryState*>(GetWindowLongPtrA(dialog, DWLP_USER)); }
+EntryState* StateOf(HWND dialog) { return reinterpret_cast<EntryState*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
 
 bool IsCaptionedWindow(HWND window)
 {
-    LONG style = GetWindowLongA(window, GWL_STYLE);
+    LONG style = GetWindowLongW(window, GWL_STYLE);
     return IsWindow(window) && IsWindowVisible(window) && (style & WS_CAPTION) == WS_CAPTION;
 }
 
@@ -59,17 +60,18 @@ std::vector<std::string> WindowApplications()
 
 INT_PTR OnInitDialog(HWND dialog, EntryState* state)
 {
-    SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
+    SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
     state->Host.Dialog = dialog;
     Win32DialogControls controls(dialog);
     state->Logic.Fill(controls, WindowApplications());
     return TRUE;
 }
 
-INT_PTR OnCommand(HWND dialog, int id)
+INT_PTR OnCommand(HWND dialog, int id, int notification)
 {
     EntryState* state = StateOf(dialog);
     if (state == nullptr) return FALSE;
+    RefuseUnfitEntry(dialog, id, notification);
     Win32DialogControls controls(dialog);
     switch (id) {
     case IDC_ENTRY_PANEL_PICK: state->Logic.PickPanelFile(controls); break;
@@ -86,7 +88,7 @@ INT_PTR CALLBACK EntryDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 {
     switch (message) {
     case WM_INITDIALOG: return OnInitDialog(dialog, reinterpret_cast<EntryState*>(lParam));
-    case WM_COMMAND: return OnCommand(dialog, LOWORD(wParam));
+    case WM_COMMAND: return OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
     }
     return FALSE;
 }
@@ -96,6 +98,6 @@ INT_PTR CALLBACK EntryDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 int RunEntryDialog(const ConfigDialogContext& context, HWND owner, int index)
 {
     EntryState state(context, index);
-    return static_cast<int>(DialogBoxParamA(context.Instance, MAKEINTRESOURCEA(IDD_ENTRY), owner, EntryDialogProc,
+    return static_cast<int>(DialogBoxParamW(context.Instance, MAKEINTRESOURCEW(IDD_ENTRY), owner, EntryDialogProc,
                                             reinterpret_cast<LPARAM>(&state)));
 }

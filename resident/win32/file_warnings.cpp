@@ -1,6 +1,7 @@
 #include "resident/win32/file_warnings.h"
 
 #include "engine/win32/system_error_text.h"
+#include "engine/win32/wide_text.h"
 #include "resident/core/settings_saving.h"
 
 #include <windows.h>
@@ -12,20 +13,20 @@ std::string Win32FileWarnings::ErrorText(uint32_t error) { return SystemErrorTex
 // The tool's window is hidden or a tray icon's: the box comes to the front by itself.
 void Win32FileWarnings::ShowWarning(WindowHandle owner, const char* text)
 {
-    ::MessageBoxA(static_cast<HWND>(owner), text, nullptr, MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
+    ::MessageBoxW(static_cast<HWND>(owner), Wide(text).c_str(), nullptr, MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
 }
 
 bool Win32FileWarnings::AskWarning(WindowHandle owner, const char* text)
 {
-    return ::MessageBoxA(static_cast<HWND>(owner), text, nullptr, MB_YESNO | MB_ICONWARNING | MB_SETFOREGROUND) ==
-           IDYES;
+    return ::MessageBoxW(static_cast<HWND>(owner), Wide(text).c_str(), nullptr,
+                         MB_YESNO | MB_ICONWARNING | MB_SETFOREGROUND) == IDYES;
 }
 
 void Win32FileWarnings::AppendLog(const char* line)
 {
     // Shared for reading and writing: a log open in a viewer or another
     // process fails at once rather than waits.
-    HANDLE file = ::CreateFileA(ToolLogName, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    HANDLE file = ::CreateFileW(Wide(ToolLogName).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
     SYSTEMTIME now;

@@ -8,9 +8,9 @@ static_assert(RotationNormal == DMDO_DEFAULT && RotationUpsideDown == DMDO_180, 
 
 bool Win32FontSmoothing::GetDisplayRotation(uint32_t* rotation)
 {
-    DEVMODEA mode = {};
+    DEVMODEW mode = {};
     mode.dmSize = sizeof mode;
-    if (!EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &mode)) return false;
+    if (!EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode)) return false;
     if ((mode.dmFields & DM_DISPLAYORIENTATION) == 0) return false;
     *rotation = mode.dmDisplayOrientation;
     return true;
@@ -19,7 +19,7 @@ bool Win32FontSmoothing::GetDisplayRotation(uint32_t* rotation)
 bool Win32FontSmoothing::GetFontSmoothingOrientation(uint32_t* orientation)
 {
     UINT value = 0;
-    if (!SystemParametersInfoA(SPI_GETFONTSMOOTHINGORIENTATION, 0, &value, 0)) return false;
+    if (!SystemParametersInfoW(SPI_GETFONTSMOOTHINGORIENTATION, 0, &value, 0)) return false;
     *orientation = value;
     return true;
 }
@@ -27,7 +27,7 @@ bool Win32FontSmoothing::GetFontSmoothingOrientation(uint32_t* orientation)
 void Win32FontSmoothing::SetFontSmoothingOrientation(uint32_t orientation, bool updateProfile)
 {
     UINT flags = SPIF_SENDCHANGE | (updateProfile ? SPIF_UPDATEINIFILE : 0);
-    SystemParametersInfoA(SPI_SETFONTSMOOTHINGORIENTATION, 0, reinterpret_cast<PVOID>(static_cast<UINT_PTR>(orientation)),
+    SystemParametersInfoW(SPI_SETFONTSMOOTHINGORIENTATION, 0, reinterpret_cast<PVOID>(static_cast<UINT_PTR>(orientation)),
                           flags);
 }
 

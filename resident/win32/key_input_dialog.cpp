@@ -10,11 +10,11 @@ struct KeyInputState {
     KeyInputVariant Variant;
 };
 
-KeyInputState* StateOf(HWND dialog) { return reinterpret_cast<KeyInputState*>(GetWindowLongPtrA(dialog, DWLP_USER)); }
+KeyInputState* StateOf(HWND dialog) { return reinterpret_cast<KeyInputState*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
 
 INT_PTR OnInitDialog(HWND dialog, KeyInputState* state)
 {
-    SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
+    SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
     state->Context->Hooks.SetKeyInWnd(dialog);
     return TRUE;
 }
@@ -50,6 +50,6 @@ INT_PTR CALLBACK KeyInputDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
 int RunKeyInputDialog(const ConfigDialogContext& context, HWND owner, KeyInputVariant variant)
 {
     KeyInputState state{&context, variant};
-    return static_cast<int>(DialogBoxParamA(context.Instance, MAKEINTRESOURCEA(IDD_KEY_INPUT), owner,
+    return static_cast<int>(DialogBoxParamW(context.Instance, MAKEINTRESOURCEW(IDD_KEY_INPUT), owner,
                                             KeyInputDialogProc, reinterpret_cast<LPARAM>(&state)));
 }

@@ -38,7 +38,7 @@ static LRESULT CALLBACK ToolWindowProcedure(HWND window, UINT message, WPARAM wP
 {
     intptr_t result = ThePanel.HandleMessage(window, message, wParam, lParam);
     if (result == -1) result = TheTool.OnWindowMessage(window, message, wParam, lParam);
-    return result != -1 ? result : DefWindowProcA(window, message, wParam, lParam);
+    return result != -1 ? result : DefWindowProcW(window, message, wParam, lParam);
 }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)

@@ -1,6 +1,6 @@
 #include "resident/win32/notification_area.h"
 
-#include "engine/core/cp932_text.h"
+#include "engine/win32/wide_text.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -16,20 +16,14 @@ void Win32NotificationArea::LoadTrayIcons(void* instance)
     // from 100 to 200 %, which the load picks without scaling.
     int width = GetSystemMetrics(SM_CXSMICON), height = GetSystemMetrics(SM_CYSMICON);
     for (int i = 0; i < TrayIconCount; ++i) {
-        TrayIcons[i] = ::LoadImageA(static_cast<HINSTANCE>(instance), MAKEINTRESOURCEA(TrayIconResources[i]),
+        TrayIcons[i] = ::LoadImageW(static_cast<HINSTANCE>(instance), MAKEINTRESOURCEW(TrayIconResources[i]),
                                     IMAGE_ICON, width, height, LR_DEFAULTCOLOR);
     }
 }
 
-// Cut on a character boundary: half a double-byte character would show as garbage.
-static void CopyTip(NOTIFYICONDATAA& data, const char* tip)
+static NOTIFYICONDATAW TrayIconData(WindowHandle window, unsigned id)
 {
-    TruncateCp932(tip, sizeof data.szTip - 1).copy(data.szTip, sizeof data.szTip - 1);
-}
-
-static NOTIFYICONDATAA TrayIconData(WindowHandle window, unsigned id)
-{
-    NOTIFYICONDATAA data = {};
+    NOTIFYICONDATAW data = {};
     data.cbSize = sizeof data;
     data.hWnd = static_cast<HWND>(window);
     data.uID = id;
@@ -39,42 +33,42 @@ static NOTIFYICONDATAA TrayIconData(WindowHandle window, unsigned id)
 bool Win32NotificationArea::AddTrayIcon(WindowHandle window, unsigned id, unsigned callbackMessage,
                                         int32_t iconIndex, const char* tip)
 {
-    NOTIFYICONDATAA data = TrayIconData(window, id);
+    NOTIFYICONDATAW data = TrayIconData(window, id);
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data.uCallbackMessage = callbackMessage;
     data.hIcon = static_cast<HICON>(TrayIcons[iconIndex & 15]);
-    CopyTip(data, tip);
-    return ::Shell_NotifyIconA(NIM_ADD, &data) != 0;
+    CopyWideText(Wide(tip), data.szTip, ARRAYSIZE(data.szTip));
+    return ::Shell_NotifyIconW(NIM_ADD, &data) != 0;
 }
 
 void Win32NotificationArea::ChangeTrayIcon(WindowHandle window, unsigned id, int32_t iconIndex)
 {
-    NOTIFYICONDATAA data = TrayIconData(window, id);
+    NOTIFYICONDATAW data = TrayIconData(window, id);
     data.uFlags = NIF_ICON;
     data.hIcon = static_cast<HICON>(TrayIcons[iconIndex & 15]);
-    ::Shell_NotifyIconA(NIM_MODIFY, &data);
+    ::Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 
 void Win32NotificationArea::ChangeTrayTip(WindowHandle window, unsigned id, const char* tip)
 {
-    NOTIFYICONDATAA data = TrayIconData(window, id);
+    NOTIFYICONDATAW data = TrayIconData(window, id);
     data.uFlags = NIF_TIP;
-    CopyTip(data, tip);
-    ::Shell_NotifyIconA(NIM_MODIFY, &data);
+    CopyWideText(Wide(tip), data.szTip, ARRAYSIZE(data.szTip));
+    ::Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 
 void Win32NotificationArea::DeleteTrayIcon(WindowHandle window, unsigned id)
 {
-    NOTIFYICONDATAA data = TrayIconData(window, id);
-    ::Shell_NotifyIconA(NIM_DELETE, &data);
+    NOTIFYICONDATAW data = TrayIconData(window, id);
+    ::Shell_NotifyIconW(NIM_DELETE, &data);
 }
 
 void Win32NotificationArea::ShowTrayBalloon(WindowHandle window, unsigned id, const char* title, const char* text)
 {
-    NOTIFYICONDATAA data = TrayIconData(window, id);
+    NOTIFYICONDATAW data = TrayIconData(window, id);
     data.uFlags = NIF_INFO;
     data.dwInfoFlags = NIIF_WARNING;
-    TruncateCp932(title, sizeof data.szInfoTitle - 1).copy(data.szInfoTitle, sizeof data.szInfoTitle - 1);
-    TruncateCp932(text, sizeof data.szInfo - 1).copy(data.szInfo, sizeof data.szInfo - 1);
-    ::Shell_NotifyIconA(NIM_MODIFY, &data);
+    CopyWideText(Wide(title), data.szInfoTitle, ARRAYSIZE(data.szInfoTitle));
+    CopyWideText(Wide(text), data.szInfo, ARRAYSIZE(data.szInfo));
+    ::Shell_NotifyIconW(NIM_MODIFY, &data);
 }

@@ -1,5 +1,7 @@
 #include "resident/win32/pointer_capture.h"
 
+#include "engine/win32/wide_text.h"
+
 #include <windows.h>
 #include <mmsystem.h>
 
@@ -24,4 +26,4 @@ void Win32PointerCapture::SetCapture(WindowHandle window) { ::SetCapture(static_
 
 void Win32PointerCapture::ReleaseCapture() { ::ReleaseCapture(); }
 
-void Win32PointerCapture::PlaySoundAsync(const char* path) { ::sndPlaySoundA(path, SND_ASYNC); }
+void Win32PointerCapture::PlaySoundAsync(const char* path) { ::sndPlaySoundW(Wide(path).c_str(), SND_ASYNC); }

@@ -6,7 +6,7 @@
 
 MenuHandle Win32PopupMenu::LoadToolMenu(void* instance)
 {
-    return ::LoadMenuA(static_cast<HINSTANCE>(instance), MAKEINTRESOURCEA(IDR_TOOL_MENU));
+    return ::LoadMenuW(static_cast<HINSTANCE>(instance), MAKEINTRESOURCEW(IDR_TOOL_MENU));
 }
 
 void Win32PopupMenu::DestroyMenu(MenuHandle menu) { ::DestroyMenu(static_cast<HMENU>(menu)); }

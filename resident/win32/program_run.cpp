@@ -1,5 +1,7 @@
 #include "resident/win32/program_run.h"
 
+#include "engine/win32/wide_text.h"
+
 #include <windows.h>
 #include <mmsystem.h>
 #include <wtsapi32.h>
@@ -10,7 +12,7 @@
 static void LetThroughFromLowerIntegrity(unsigned message)
 {
     using FilterCall = BOOL(WINAPI*)(UINT message, DWORD flag);
-    HMODULE user = ::GetModuleHandleA("user32.dll");
+    HMODULE user = ::GetModuleHandleW(L"user32.dll");
     if (user == nullptr) return;
     FilterCall filter =
         reinterpret_cast<FilterCall>(reinterpret_cast<void*>(::GetProcAddress(user, "ChangeWindowMessageFilter")));
@@ -25,23 +27,25 @@ void Win32ProgramRun::TimeEndPeriod(unsigned milliseconds) { ::timeEndPeriod(mil
 // The handle stays open: the mutex is held until the process ends.
 bool Win32ProgramRun::CreateOwnedMutex(const char* name)
 {
-    HANDLE mutex = ::CreateMutexA(nullptr, TRUE, name);
+    HANDLE mutex = ::CreateMutexW(nullptr, TRUE, Wide(name).c_str());
     return mutex != nullptr && ::GetLastError() != ERROR_ALREADY_EXISTS;
 }
 
 std::string Win32ProgramRun::CurrentFolder()
 {
-    char folder[MAX_PATH + 1] = {};
-    DWORD length = ::GetCurrentDirectoryA(sizeof folder, folder);
-    return length > 0 && length < sizeof folder ? std::string(folder, length) : std::string();
+    wchar_t folder[MAX_PATH + 1] = {};
+    DWORD length = ::GetCurrentDirectoryW(MAX_PATH + 1, folder);
+    std::string cp932;
+    if (length == 0 || length > MAX_PATH || !Cp932(folder, &cp932)) return std::string();
+    return cp932;
 }
 
 void Win32ProgramRun::RunMessageLoop()
 {
     MSG message;
-    while (::GetMessageA(&message, nullptr, 0, 0) > 0) {
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
         ::TranslateMessage(&message);
-        ::DispatchMessageA(&message);
+        ::DispatchMessageW(&message);
     }
 }
 
@@ -49,7 +53,7 @@ void Win32ProgramRun::PostQuitMessage(int exitCode) { ::PostQuitMessage(exitCode
 
 unsigned Win32ProgramRun::RegisterMessageName(const char* name)
 {
-    UINT message = ::RegisterWindowMessageA(name);
+    UINT message = ::RegisterWindowMessageW(Wide(name).c_str());
     if (message != 0) LetThroughFromLowerIntegrity(message);
     return message;
 }

@@ -2,7 +2,11 @@
 // on it, one command per run, in plain ASCII lines on standard output.
 // CLASS and TITLE name a top-level window; "-" stands for any. Numbers are
 // decimal or 0x-prefixed hexadecimal. Exit code 0 on success, 1 when the window
-// is not found or the wait times out, 2 on a usage error.
+// is not found or the wait times out, 2 on a usage error. Texts are code page
+// 932 in the arguments and the answers, whatever the system's code page is:
+// they go through the wide calls as the programs' own do.
+#include "engine/win32/wide_text.h"
+
 #include <windows.h>
 #include <commctrl.h>
 #include <richedit.h>
@@ -39,6 +43,8 @@ constexpr char Usage[] =
     "  up X Y                            the pointer to X Y, then the left button released\n"
     "  keys EXTRA EVENT...               key events through SendInput in one batch, each +VK\n"
     "                                    (press) or -VK (release), EXTRA as their extra info\n"
+    "  chars UNIT...                     UTF-16 units typed through SendInput in one batch, as a\n"
+    "                                    touch keyboard types characters\n"
     "  item CLASS TITLE ID               a dialog control's handle, class, text, rect, checked,\n"
     "                                    enabled, visible\n"
     "  textwindow TEXT                   the top-level window showing a control with TEXT, or\n"
@@ -76,7 +82,20 @@ int ParseNumber(const char* text, long long* value)
 
 const char* AnyOr(const char* name) { return std::strcmp(name, "-") == 0 ? nullptr : name; }
 
-HWND FindTarget(const char* className, const char* title) { return FindWindowA(AnyOr(className), AnyOr(title)); }
+HWND FindTarget(const char* className, const char* title)
+{
+    std::wstring wideClass = Wide(className), wideTitle = Wide(title);
+    return FindWindowW(AnyOr(className) != nullptr ? wideClass.c_str() : nullptr,
+                       AnyOr(title) != nullptr ? wideTitle.c_str() : nullptr);
+}
+
+// A text the probe read, as code page 932 ("?" for what it cannot hold).
+std::string Cp932Text(const wchar_t* text)
+{
+    std::string cp932;
+    Cp932(text, &cp932);
+    return cp932;
+}
 
 // Titles may hold code page 932 text: everything outside printable ASCII is
 // written as \xHH so that the output stays ASCII.
@@ -105,9 +124,9 @@ void PrintNameAndTitle(HWND window)
     char text[512] = {};
     GetClassNameA(window, text, sizeof text);
     PrintText("class", text);
-    text[0] = '\0';
-    GetWindowTextA(window, text, sizeof text);
-    PrintText("title", text);
+    wchar_t title[512] = {};
+    GetWindowTextW(window, title, 512);
+    PrintText("title", Cp932Text(title).c_str());
 }
 
 RECT ClientOnScreen(HWND window)
@@ -164,8 +183,8 @@ bool IsForeground(HWND window) { return window != nullptr && GetForegroundWindow
 
 HWND EditOf(HWND window)
 {
-    for (const char* name : {"Edit", "RichEdit50W", "RichEdit20W", "RichEdit20A"}) {
-        HWND edit = FindWindowExA(window, nullptr, name, nullptr);
+    for (const wchar_t* name : {L"Edit", L"RichEdit50W", L"RichEdit20W", L"RichEdit20A"}) {
+        HWND edit = FindWindowExW(window, nullptr, name, nullptr);
         if (edit != nullptr) return edit;
     }
     return nullptr;
@@ -254,10 +273,11 @@ int RunText(char** args, int)
 {
     HWND edit = FindEditOf(args);
     if (edit == nullptr) return ExitNotFound;
-    LRESULT length = SendMessageA(edit, WM_GETTEXTLENGTH, 0, 0);
-    std::vector<char> text(static_cast<size_t>(length) + 1);
-    SendMessageA(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-    const char* line = text.data();
+    LRESULT length = SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0);
+    std::vector<wchar_t> wide(static_cast<size_t>(length) + 1);
+    SendMessageW(edit, WM_GETTEXT, wide.size(), reinterpret_cast<LPARAM>(wide.data()));
+    std::string text = Cp932Text(wide.data());
+    const char* line = text.c_str();
     for (;;) {
         const char* end = std::strstr(line, "\r\n");
         std::string part = end != nullptr ? std::string(line, end) : std::string(line);
@@ -411,11 +431,36 @@ int RunKeys(char** args, int count)
     return sent == inputs.size() ? ExitOk : ExitNotFound;
 }
 
+// Characters typed as a touch keyboard types them (KEYEVENTF_UNICODE), also
+// those that code page 932 or the X keyboard map has not; one batch, so that
+// they arrive in order.
+int RunChars(char** args, int count)
+{
+    std::vector<INPUT> inputs;
+    for (int i = 0; i < count; ++i) {
+        long long unit = 0;
+        if (ParseNumber(args[i], &unit) != 0 || unit < 1 || unit > 0xFFFF) return ExitUsage;
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wScan = static_cast<WORD>(unit);
+        input.ki.dwFlags = KEYEVENTF_UNICODE;
+        inputs.push_back(input);
+        input.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    std::printf("sent %u\n", sent);
+    return sent == inputs.size() ? ExitOk : ExitNotFound;
+}
+
 // GetWindowText does not ask a control of another process for its text.
 void ControlText(HWND control, char* text, int size)
 {
-    text[0] = '\0';
-    SendMessageA(control, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(text));
+    std::vector<wchar_t> wide(static_cast<size_t>(size), L'\0');
+    SendMessageW(control, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(wide.data()));
+    std::string cp932 = Cp932Text(wide.data());
+    size_t length = cp932.copy(text, static_cast<size_t>(size) - 1);
+    text[length] = '\0';
 }
 
 int RunItem(char** args, int)
@@ -534,15 +579,18 @@ HWND FindItem(char** args)
 // One cell of a list view, through memory of the list's process.
 void ListCellText(HWND list, const RemoteBuffer& remote, int row, int column, char* text)
 {
-    LVITEMA item = {};
+    LVITEMW item = {};
     item.iSubItem = column;
-    item.pszText = remote.At(sizeof item);
-    item.cchTextMax = static_cast<int>(RemoteTextBytes);
+    item.pszText = reinterpret_cast<wchar_t*>(remote.At(sizeof item));
+    item.cchTextMax = static_cast<int>(RemoteTextBytes / sizeof(wchar_t));
     text[0] = '\0';
     if (!remote.Write(0, &item, sizeof item)) return;
-    SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote.At(0)));
-    remote.Read(sizeof item, text, RemoteTextBytes);
-    text[RemoteTextBytes - 1] = '\0';
+    SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote.At(0)));
+    wchar_t wide[RemoteTextBytes / sizeof(wchar_t)] = {};
+    remote.Read(sizeof item, wide, sizeof wide);
+    wide[RemoteTextBytes / sizeof(wchar_t) - 1] = L'\0';
+    size_t length = Cp932Text(wide).copy(text, RemoteTextBytes - 1);
+    text[length] = '\0';
 }
 
 RECT ListRowRect(HWND list, const RemoteBuffer& remote, int row)
@@ -570,7 +618,7 @@ int ReadList(char** args, ListReader read)
 {
     HWND list = FindItem(args);
     if (list == nullptr) return ExitNotFound;
-    RemoteBuffer remote(list, sizeof(LVITEMA) + RemoteTextBytes);
+    RemoteBuffer remote(list, sizeof(LVITEMW) + RemoteTextBytes);
     if (!remote.Usable()) return ExitNotFound;
     return read(list, remote, ListColumnCount(list), static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)));
 }
@@ -656,9 +704,7 @@ HWND DroppedComboList()
 }
 
 // The system carries the combo box messages' texts and structures across
-// processes itself (unlike the list view's). Wine 8 answers CB_GETLBTEXT
-// from another process in UTF-16 even to the ANSI call, so the text is asked
-// for in UTF-16 and turned into the code page here.
+// processes itself (unlike the list view's).
 int RunCombo(char** args, int argCount)
 {
     HWND combo = FindItem(args);
@@ -666,12 +712,10 @@ int RunCombo(char** args, int argCount)
     int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
     for (int index = 0; index < count; ++index) {
         wchar_t wide[RemoteTextBytes] = {};
-        char text[RemoteTextBytes * 2] = {};
         if (SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0) < static_cast<LRESULT>(RemoteTextBytes)) {
             SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide));
-            WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text - 1, nullptr, nullptr);
         }
-        PrintText("entry", text);
+        PrintText("entry", Cp932Text(wide).c_str());
     }
     std::printf("dropped %d\n", SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0) ? 1 : 0);
     // GetComboBoxInfo fails across processes under Wine; the dropped list is
@@ -694,26 +738,26 @@ void PrintCommands(HMENU menu)
 {
     int count = GetMenuItemCount(menu);
     for (int position = 0; position < count; ++position) {
-        char text[RemoteTextBytes] = {};
-        MENUITEMINFOA info = {};
+        wchar_t text[RemoteTextBytes] = {};
+        MENUITEMINFOW info = {};
         info.cbSize = sizeof info;
         info.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
         info.dwTypeData = text;
-        info.cch = sizeof text;
-        if (!GetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info)) continue;
+        info.cch = RemoteTextBytes;
+        if (!GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info)) continue;
         if (info.hSubMenu != nullptr) {
             PrintCommands(info.hSubMenu);
             continue;
         }
         char label[32];
         std::snprintf(label, sizeof label, "command %u", info.wID);
-        PrintText(label, text);
+        PrintText(label, Cp932Text(text).c_str());
     }
 }
 
-BOOL CALLBACK PrintMenuResource(HMODULE module, LPCSTR, LPSTR name, LONG_PTR)
+BOOL CALLBACK PrintMenuResource(HMODULE module, LPCWSTR, LPWSTR name, LONG_PTR)
 {
-    HMENU menu = LoadMenuA(module, name);
+    HMENU menu = LoadMenuW(module, name);
     if (menu == nullptr) return TRUE;
     PrintCommands(menu);
     DestroyMenu(menu);
@@ -724,9 +768,9 @@ BOOL CALLBACK PrintMenuResource(HMODULE module, LPCSTR, LPSTR name, LONG_PTR)
 // be read from its file.
 int RunMenuResource(char** args, int)
 {
-    HMODULE module = LoadLibraryExA(args[0], nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HMODULE module = LoadLibraryExW(Wide(args[0]).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     if (module == nullptr) return ExitNotFound;
-    EnumResourceNamesA(module, RT_MENU, PrintMenuResource, 0);
+    EnumResourceNamesW(module, reinterpret_cast<LPCWSTR>(RT_MENU), PrintMenuResource, 0);
     FreeLibrary(module);
     return ExitOk;
 }
@@ -851,6 +895,7 @@ const Command Commands[] = {
     {"down", 2, 2, RunDown},
     {"up", 2, 2, RunUp},
     {"keys", 2, AnyCount, RunKeys},
+    {"chars", 1, AnyCount, RunChars},
     {"item", 3, 3, RunItem},
     {"textwindow", 1, 1, RunTextWindow},
     {"rows", 3, 3, RunRows},
@@ -864,15 +909,31 @@ const Command Commands[] = {
     {"version", 1, 1, RunVersion},
 };
 
+// The arguments in code page 932, from the wide command line: the ANSI one
+// went through the system's code page.
+std::vector<std::string> Arguments()
+{
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(Cp932Text(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
 } // namespace
 
-int main(int argc, char** argv)
+int main()
 {
+    std::vector<std::string> arguments = Arguments();
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(&argument[0]);
+    int argc = static_cast<int>(argv.size());
     int count = argc - 2;
     for (const Command& command : Commands) {
         if (argc >= 2 && std::strcmp(argv[1], command.Name) == 0 && count >= command.MinArgs &&
             count <= command.MaxArgs) {
-            return command.Run(argv + 2, count);
+            return command.Run(argv.data() + 2, count);
         }
     }
     std::fputs(Usage, stderr);

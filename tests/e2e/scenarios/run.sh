@@ -3,7 +3,8 @@
 # Windows program folder, under Wine in one private desktop session, and
 # reports every check. Each scenario runs in its own shell with the helpers;
 # its programs end with it, and a screenshot of its end goes to
-# BUILD_DIR/e2e-shots/NAME.png.
+# BUILD_DIR/e2e-shots/NAME.png (e2e-shots-en_US/ for QB_WINE_LANG=en_US.UTF-8,
+# see scripts/wine-env.sh).
 # With QB_WINE_DPI set, the session's display has that DPI, in a prefix of
 # its own; the scenario high_dpi needs 144 and is left out of the default.
 # Usage: [QB_WINE_DPI=N] run.sh BUILD_DIR [NAME...]   (NAME without .scenario.sh; default all)
@@ -14,8 +15,9 @@ build=$(cd "$1" && pwd) || exit 2
 shift
 source "$here/../../../scripts/e2e-session.sh" "$build"
 export QB_E2E_DIST=$build/dist QB_E2E_TOOLS=$build/tests/e2e
-shots=$build/e2e-shots
-work=$build/$qb_session_name-work
+locale=${QB_WINE_LANG:+-${QB_WINE_LANG%%.*}}
+shots=$build/e2e-shots$locale
+work=$build/$qb_session_name-work$locale
 
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then

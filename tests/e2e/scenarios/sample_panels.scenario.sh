@@ -84,8 +84,14 @@ notepad_has "BS deletes the selection" ''
 tap 元に戻す
 notepad_has "元に戻す brings it back" 'ab|aab|a' -
 
-e2e_dialog_comes_and_goes Notepad "$panel" $origin 検索 検索
-e2e_dialog_comes_and_goes Notepad "$panel" $origin 保存 名前を付けて保存
+# Wine's Notepad speaks the session's language.
+if [ "${LANG%%.*}" = ja_JP ]; then
+  e2e_dialog_comes_and_goes Notepad "$panel" $origin 検索 検索
+  e2e_dialog_comes_and_goes Notepad "$panel" $origin 保存 名前を付けて保存
+else
+  e2e_dialog_comes_and_goes Notepad "$panel" $origin 検索 Find
+  e2e_dialog_comes_and_goes Notepad "$panel" $origin 保存 'Save As'
+fi
 
 # Beside the buttons: the top left corner is no button's.
 read -r left top <<<"$origin"

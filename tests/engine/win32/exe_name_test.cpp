@@ -1,8 +1,10 @@
 #include "engine/win32/exe_name.h"
 
+#include "engine/win32/wide_text.h"
+
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cwchar>
 #include <map>
 #include <vector>
 
@@ -51,26 +53,26 @@ HANDLE WINAPI FakeCreateSnapshot(DWORD flags, DWORD processId)
     return ModuleList;
 }
 
-BOOL WINAPI FakeProcessNext(HANDLE snapshot, PROCESSENTRY32* entry)
+BOOL WINAPI FakeProcessNext(HANDLE snapshot, PROCESSENTRY32W* entry)
 {
     if (snapshot != ProcessList || entry->dwSize != sizeof *entry) return FALSE;
     if (Fake->NextProcess >= Fake->Processes.size()) return FALSE;
     const FakeToolhelp::Process& process = Fake->Processes[Fake->NextProcess++];
     entry->th32ProcessID = process.Id;
-    std::strcpy(entry->szExeFile, process.ExeFile);
+    std::wcscpy(entry->szExeFile, Wide(process.ExeFile).c_str());
     return TRUE;
 }
 
-BOOL WINAPI FakeProcessFirst(HANDLE snapshot, PROCESSENTRY32* entry)
+BOOL WINAPI FakeProcessFirst(HANDLE snapshot, PROCESSENTRY32W* entry)
 {
     Fake->NextProcess = 0;
     return FakeProcessNext(snapshot, entry);
 }
 
-BOOL WINAPI FakeModuleFirst(HANDLE snapshot, MODULEENTRY32* module)
+BOOL WINAPI FakeModuleFirst(HANDLE snapshot, MODULEENTRY32W* module)
 {
     if (snapshot != ModuleList || module->dwSize != sizeof *module) return FALSE;
-    std::strcpy(module->szExePath, Fake->FirstModules[Fake->ModulesOf]);
+    std::wcscpy(module->szExePath, Wide(Fake->FirstModules[Fake->ModulesOf]).c_str());
     return TRUE;
 }
 
@@ -144,7 +146,7 @@ TEST_F(ExeNameTest, NoNameForAnUnlistedProcessOrMissingCalls)
 TEST(ExeNameSystemTest, OwnWindowNamedByTheSystemCalls)
 {
     // Message-only, so that no display is needed.
-    HWND window = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     std::string name;
     EXPECT_TRUE(GetExeName(window, &name));

@@ -47,6 +47,22 @@ protected:
     FakeDialog Dialog;
 };
 
+TEST(CommandLineArgumentsTest, StartAfterTheProgramNameAndItsBlanks)
+{
+    const struct {
+        const wchar_t* CommandLine;
+        const wchar_t* Arguments;
+    } cases[] = {
+        {L"qbdedit.exe \"panel\\\x30E1\x30E2.pnl\"", L"\"panel\\\x30E1\x30E2.pnl\""},
+        {L"\"C:\\my tools\\qbdedit.exe\" \t a.pnl ", L"a.pnl "},
+        {L"C:\\tools\\qbdedit.exe\ta b.pnl", L"a b.pnl"},
+        {L"qbdedit.exe", L""},
+        {L"\"C:\\my tools\\qbdedit.exe", L""},
+        {L"", L""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ArgumentsAfterProgramName(c.CommandLine), c.Arguments);
+}
+
 TEST(CommandLinePathTest, OneLeadingAndOneTrailingQuoteAreLeftOutAndNothingElseParsed)
 {
     const struct {
