@@ -13,7 +13,7 @@ using QueryImageNameCall = BOOL(WINAPI*)(HANDLE, DWORD, LPWSTR, PDWORD);
 
 QueryImageNameCall LookUpQueryImageName()
 {
-    HMODULE kernel = GetModuleHandleA("Kernel32.DLL");
+    HMODULE kernel = GetModuleHandleW(L"Kernel32.DLL");
     if (kernel == nullptr) return nullptr;
     return reinterpret_cast<QueryImageNameCall>(
         reinterpret_cast<void*>(GetProcAddress(kernel, "QueryFullProcessImageNameW")));

@@ -8,6 +8,8 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include <cstring>
+
 static_assert(sizeof(LogFontA) == sizeof(LOGFONTA), "LogFontA has the layout of LOGFONTA");
 static_assert(sizeof(COLORREF) == sizeof(uint32_t), "colours are 32-bit values");
 

@@ -13,7 +13,7 @@ HWND EventTarget = nullptr;
 // Out of context: called on the tool's own thread while it waits for messages.
 void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD)
 {
-    if (EventTarget != nullptr) PostMessageA(EventTarget, MSG_FOREGROUND_CHANGED, 0, 0);
+    if (EventTarget != nullptr) PostMessageW(EventTarget, MSG_FOREGROUND_CHANGED, 0, 0);
 }
 
 HWINEVENTHOOK HookEvent(DWORD event)
