@@ -7,6 +7,7 @@
 dialog=$e2e_dialog_class
 buttonDialog=ボタンの設定
 panel=$QB_E2E_DIST/panel/メモ帳.pnl
+shipped=$(cd "$QB_E2E_DIST/panel" && ls)
 cp "$QB_E2E_DIST/panel/notepad.pnl" "$panel"
 # Also the file a wrongly taken name would make.
 e2e_undo+=("rm -f '$panel' '$QB_E2E_DIST/panel/a.pnl'")
@@ -22,7 +23,8 @@ e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_SAVE)"
 saved() { LC_ALL=C grep -q $'^size=600,66\r$' "$panel"; }
 qb_poll "$e2e_timeout_ms" saved && e2e_ok "保存 writes メモ帳.pnl" || e2e_fail "保存 writes メモ帳.pnl" "$(head -n 3 "$panel")"
 e2e_check_equal "its captions stay code page 932" 1 "$(iconv -f CP932 -t UTF-8 "$panel" | grep -c '"元に戻す"')"
-e2e_check_equal "and no other file is made beside it" "メモ帳.pnl" "$(cd "$QB_E2E_DIST/panel" && ls | grep -v -x -e general.pnl -e notepad.pnl)"
+e2e_check_equal "and no other file is made beside it" "メモ帳.pnl" \
+  "$(cd "$QB_E2E_DIST/panel" && ls | grep -v -x -F "$shipped")"
 
 # The euro sign, as a touch keyboard types it (the X keyboard has no key for
 # it), one character at a time: the refused one brings the message at once.
