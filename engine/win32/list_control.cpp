@@ -16,7 +16,7 @@ static int ScreenDpi(HWND window)
     return dpi > 0 ? dpi : 96;
 }
 
-void SetUpListView(HWND list, const ListColumnSpec* columns, int count)
+void SetUpListView(HWND list, const ListColumnLayout* columns, int count)
 {
     ListView_SetExtendedListViewStyleEx(list, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     int dpi = ScreenDpi(list);
@@ -66,13 +66,13 @@ uintptr_t ListRowValue(HWND list, int row)
 // the title whole: the header keeps three edges' margin on either side.
 static int TitleWidth(HWND list, int column)
 {
-    char title[64] = {};
-    LVCOLUMNA spec = {};
-    spec.mask = LVCF_TEXT;
-    spec.pszText = title;
-    spec.cchTextMax = sizeof title;
-    if (!SendMessageA(list, LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&spec))) return 0;
-    int text = static_cast<int>(SendMessageA(list, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(title)));
+    wchar_t title[64] = {};
+    LVCOLUMNW header = {};
+    header.mask = LVCF_TEXT;
+    header.pszText = title;
+    header.cchTextMax = static_cast<int>(sizeof title / sizeof title[0]);
+    if (!SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&header))) return 0;
+    int text = static_cast<int>(SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(title)));
     return text + 6 * GetSystemMetrics(SM_CXEDGE);
 }
 

@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
-struct ListColumnSpec {
+struct ListColumnLayout {
     const char* Title;
     int Width;  // pixels at 96 dots per inch
 };
 
 // Full-row selection and left-aligned columns for a report-view list.
-void SetUpListView(HWND list, const ListColumnSpec* columns, int count);
+void SetUpListView(HWND list, const ListColumnLayout* columns, int count);
 // Appends a row with a value of its own; returns its index, or -1.
 int AddListRow(HWND list, const RowTexts& texts, uintptr_t value);
 uintptr_t ListRowValue(HWND list, int row);

@@ -10,8 +10,8 @@
 
 namespace {
 
-const ListColumnSpec ButtonColumns[] = {{"ﾃｷｽﾄ", 48}, {"位置", 64}, {"タイプ", 120}};
-const ListColumnSpec KeyColumns[] = {{"入力キー", 80}, {"出力キー", 130}};
+const ListColumnLayout ButtonColumns[] = {{"ﾃｷｽﾄ", 48}, {"位置", 64}, {"タイプ", 120}};
+const ListColumnLayout KeyColumns[] = {{"入力キー", 80}, {"出力キー", 130}};
 
 // The column's controls for one command.
 struct Win32ListColumn {

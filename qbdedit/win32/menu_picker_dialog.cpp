@@ -18,7 +18,7 @@ struct PickerState {
 // None before WM_INITDIALOG has stored it.
 PickerState* StateOf(HWND dialog) { return reinterpret_cast<PickerState*>(GetWindowLongPtrW(dialog, DWLP_USER)); }
 
-const ListColumnSpec PickerColumns[] = {{"wnd/menu", 128}, {"info", 80}};
+const ListColumnLayout PickerColumns[] = {{"wnd/menu", 128}, {"info", 80}};
 
 void FillRows(HWND dialog, PickerState& state)
 {

@@ -17,7 +17,7 @@
 
 namespace {
 
-const ListColumnSpec EntryColumns[] = {{"アプリ", 70}, {"パネル", 110}, {"方向/位置", 80}};
+const ListColumnLayout EntryColumns[] = {{"アプリ", 70}, {"パネル", 110}, {"方向/位置", 80}};
 
 // The panel editor started beside the tool for a file given relative to the
 // current folder; nothing when a path does not fit or has no code page 932

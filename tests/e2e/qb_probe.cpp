@@ -655,16 +655,16 @@ int ListTextWidth(HWND list, const RemoteBuffer& remote, const char* text)
 
 void ListColumnTitle(HWND list, const RemoteBuffer& remote, int column, char* title)
 {
-    LVCOLUMNA spec = {};
-    spec.mask = LVCF_TEXT;
-    spec.pszText = remote.At(sizeof spec);
-    spec.cchTextMax = static_cast<int>(RemoteTextBytes);
+    LVCOLUMNA header = {};
+    header.mask = LVCF_TEXT;
+    header.pszText = remote.At(sizeof header);
+    header.cchTextMax = static_cast<int>(RemoteTextBytes);
     title[0] = '\0';
-    if (!remote.Write(0, &spec, sizeof spec) ||
+    if (!remote.Write(0, &header, sizeof header) ||
         !SendMessageA(list, LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(remote.At(0)))) {
         return;
     }
-    remote.Read(sizeof spec, title, RemoteTextBytes);
+    remote.Read(sizeof header, title, RemoteTextBytes);
     title[RemoteTextBytes - 1] = '\0';
 }
 
