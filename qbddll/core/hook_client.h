@@ -22,7 +22,6 @@ public:
 
     // The thread has started (its queue exists) or has ended.
     void UseThread(bool running) { ThreadRunning = running; }
-    bool UsesThread() const { return ThreadRunning; }
 
 private:
     void Send(unsigned command, uintptr_t wParam, intptr_t lParam);

@@ -1,7 +1,9 @@
 #include "qbddll/win32/qbddll.h"
 
 #include "engine/core/application_names.h"
+#include "engine/core/decimal_text.h"
 #include "engine/win32/process_queries.h"
+#include "engine/win32/wide_text.h"
 #include "qbddll/core/hook_client.h"
 #include "qbddll/core/hook_thread.h"
 
@@ -63,8 +65,8 @@ uint32_t ReadHookTimeout()
     uint32_t value = 0;
     if (type == REG_DWORD && size == sizeof value) {
         memcpy(&value, text, sizeof value);
-    } else if (type == REG_SZ) {
-        for (const wchar_t* c = text; *c >= L'0' && *c <= L'9' && value < 100000000; ++c) value = value * 10 + (*c - L'0');
+    } else if (std::string digits; type == REG_SZ && Cp932(text, &digits)) {
+        value = LeadingUnsignedDecimal(digits.c_str());
     }
     return value != 0 ? value : Default;
 }

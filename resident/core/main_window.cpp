@@ -132,8 +132,8 @@ void MainWindow::OnCreate(WindowHandle window)
     ClearType.RefreshClearType(true);
 }
 
-// The keys go up while the input is still attached: only then does the
-// panel see the state of the keys it latched in the application.
+// The keys go up first, while the hooks that let go of translation's
+// outputs are still there.
 void MainWindow::OnDestroy(WindowHandle window)
 {
     ReleaseHeldKeys();
