@@ -8,6 +8,9 @@
 # Usage: scripts/run.sh
 #   QB_PROGRAM_DIR: another program folder than build/win32/dist (the tests
 #   use one of their own); it gets the deliverables of this build.
+#   QB_RUN_SESSION: another session name than "run" (the tests use one of
+#   their own, so that they run beside the user's run): its own Wine prefix,
+#   lock and logs in the build folder.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -27,8 +30,9 @@ if [ "$program" != "$dist" ]; then
 fi
 program=$(cd "$program" && pwd)
 
-source scripts/wine-session.sh "$build" run
-log=$qb_build_dir/run-session.log
+session=${QB_RUN_SESSION:-run}
+source scripts/wine-session.sh "$build" "$session"
+log=$qb_build_dir/$session-session.log
 : >"$log"
 qb_session_lock || { say "another run of $build is going on"; exit 1; }
 trap qb_session_stop EXIT
@@ -38,7 +42,7 @@ say "preparing the Wine prefix $WINEPREFIX (the first time only, some 10 to 30 s
 (unset DISPLAY; qb_prepare_prefix tray) || exit 1
 
 start_private_desktop() {
-  local password passwordFile=$qb_build_dir/run-vnc-password
+  local password passwordFile=$qb_build_dir/$session-vnc-password
   password=$(tr -dc 'A-Za-z0-9' </dev/urandom | head -c 8)
   (umask 077 && echo "$password" >"$passwordFile")
   # The tray before openbox: a tray mapped while openbox is still starting
