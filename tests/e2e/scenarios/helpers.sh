@@ -113,7 +113,8 @@ e2e_activate() {
   local xWindow
   xWindow=$(e2e_window_field xwindow "$1" "$2")
   [ -n "$xWindow" ] && [ "$xWindow" != 0x0 ] && xdotool windowactivate "$xWindow" 2>/dev/null
-  if e2e_probe wait foreground "$1" "$2" "$e2e_timeout_ms" >/dev/null; then
+  if e2e_probe wait foreground "$1" "$2" "$e2e_timeout_ms" >/dev/null &&
+    qb_poll "$e2e_timeout_ms" e2e_keys_reach_foreground; then
     e2e_ok "$2 is in the foreground"
   else
     e2e_fail "$2 is in the foreground" "foreground: $(e2e_probe foreground | tr '\n' ' ')"
@@ -447,9 +448,10 @@ e2e_end_tray_server() { wineserver -k 2>/dev/null; }
 # e2e_tool_folder: a program folder for this scenario, so that what the tool
 # writes stays here: the deliverables of the build and the shipped files (the
 # build's program folder keeps what the user's runs saved); e2e_start starts
-# programs in it from now on.
+# programs in it from now on. Its name has a blank, as under Program Files,
+# so that a path the tool passes on unquoted shows.
 e2e_tool_folder() {
-  local folder=$QB_E2E_WORK/program
+  local folder="$QB_E2E_WORK/program folder"
   rm -rf "$folder"
   mkdir -p "$folder" && cp "$QB_E2E_DIST"/*.exe "$QB_E2E_DIST"/*.dll "$folder"/ &&
     cp -r "$e2e_shipped"/. "$folder"/ || e2e_abort "the program folder is made"
@@ -465,7 +467,8 @@ e2e_shipped=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../data" && pwd)
 e2e_start_notepad() {
   qb_session_spawn e2e_exec_in_dist 'C:\windows\system32\notepad.exe'
   e2e_notepad_pid=$qb_spawned_pid
-  e2e_probe wait foreground Notepad - "$e2e_timeout_ms" >/dev/null || e2e_abort "Notepad is in the foreground"
+  e2e_probe wait foreground Notepad - "$e2e_timeout_ms" >/dev/null && qb_poll "$e2e_timeout_ms" e2e_keys_reach_foreground ||
+    e2e_abort "Notepad is in the foreground"
 }
 
 # e2e_notepad_text: Notepad's text, one "line TEXT" per line.
@@ -595,9 +598,10 @@ e2e_click_tray_icon() {
 }
 
 # e2e_open_tray_menu CHECK: a right click on the tray icon, waited for until
-# the tool's menu shows. Under load Wine loses a key sent the moment the menu
-# appears, and the keyboard walk through the menu then goes astray; a user's
-# first key comes far later, so the scenarios give the menu that moment.
+# the tool's menu shows and takes the keys. Under load Wine loses a key sent
+# the moment the menu appears, and the keyboard walk through the menu then
+# goes astray; a user's first key comes far later, so the scenarios give the
+# menu that moment.
 e2e_open_tray_menu() {
   local failures=$e2e_failures
   e2e_click_tray_icon 3
@@ -607,10 +611,21 @@ e2e_open_tray_menu() {
 }
 
 # e2e_expect_menus CHECK COUNT: waits until COUNT menus are open (a submenu
-# counts), then gives the newest one that moment.
+# counts) and the keyboard has followed the menu's owner, then gives the
+# newest one that moment.
 e2e_expect_menus() {
   e2e_expect_output "$1" "$2" e2e_menu_count
+  qb_poll "$e2e_timeout_ms" e2e_keys_reach_foreground ||
+    e2e_fail "the keys go to the menu's owner" "X focus: $(xdotool getwindowfocus)" "$(e2e_probe foreground)"
   sleep 0.2
+}
+
+# e2e_keys_reach_foreground: X keys go to the foreground window. Wine hands a
+# key to the window whose X window has the X focus, which follows the
+# foreground only once the window manager has moved it; keys typed before
+# that go to the window in front before, Notepad under the tool's menu.
+e2e_keys_reach_foreground() {
+  [ "$(printf '0x%x' "$(xdotool getwindowfocus 2>/dev/null)")" = "$(e2e_probe foreground | sed -n 's/^xwindow //p')" ]
 }
 
 # e2e_open_menus: "LEFT TOP RIGHT BOTTOM" of each open popup menu, top-most first.
@@ -700,6 +715,15 @@ e2e_click_item() {
   centre=$(e2e_item_centre "$@") || return 1
   [ -n "$centre" ] || e2e_abort "control $3 of $2 is there"
   e2e_click $centre
+}
+
+# e2e_click_caption CLASS TITLE CAPTION: a left click on the control that
+# shows CAPTION, as a user finds a button; there must be one.
+e2e_click_caption() {
+  local ids
+  ids=$(e2e_probe caption "$1" "$2" "$3" | sed -n 's/^id //p')
+  [ -n "$ids" ] && [ "$(wc -l <<<"$ids")" -eq 1 ] || e2e_abort "$2 has one control captioned $3" "ids: ${ids//$'\n'/ }"
+  e2e_click_item "$1" "$2" "$ids"
 }
 
 # e2e_retype CLASS TITLE ID TEXT: as a user does it: a click into the box,
