@@ -4,7 +4,9 @@
 # buttons following the selection; a tablet button's key captured by typing
 # it; the device test; ClearType tried and put back; OK writing qbdconf.ini
 # and bringing the panel back; cancel bringing deleted rows back; the editor
-# started for a row's panel file.
+# started for a row's panel file. Buttons are clicked by their captions, a
+# tablet key and an application are chosen from their lists with the mouse,
+# a row is selected with the keyboard and opened with a double click.
 
 e2e_tray_desktop
 e2e_tool_folder
@@ -60,9 +62,9 @@ e2e_check_equal "no row selected: only 追加 applies" 00000 "$(config_enabled "
 e2e_shot config_main_dialog
 
 # A new row through the entry dialog, its panel file picked in the file dialog.
-e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_ADD)"
+e2e_click_caption "$dlg" "$config" 追加
 e2e_expect_window visible "$dlg" "$entry"
-e2e_click_item "$dlg" "$entry" "$(e2e_id tool IDOK)"
+e2e_click_caption "$dlg" "$entry" OK
 e2e_expect_message "パネルファイル名を指定してください"
 e2e_dismiss_message
 e2e_expect_window visible "$dlg" "$entry"
@@ -77,21 +79,25 @@ e2e_expect_item "a file in the panel folder is named relative to it" text "$dlg"
 e2e_click_item "$dlg" "$entry" "$(e2e_id tool IDC_ENTRY_APPLICATION)"
 e2e_type "mspaint.exe"
 e2e_shot config_entry_dialog
-e2e_click_item "$dlg" "$entry" "$(e2e_id tool IDOK)"
+e2e_click_caption "$dlg" "$entry" OK
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$entry" || e2e_fail "the entry dialog closes on OK"
 e2e_expect_output "the new row is last, unset, for both orientations" \
   "notepad.exe|notepad.pnl|両/300,200 |general.pnl|両/未定 mspaint.exe|general.pnl|両/未定" config_rows
 
 config_click_row 2
 e2e_expect_output "the last row selected: all but ↓ apply" 11110 config_enabled "${rowButtons[@]}"
-e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_UP)"
+e2e_click_caption "$dlg" "$config" ↑
 e2e_expect_output "↑ moves it up and keeps it selected" \
   "notepad.exe|notepad.pnl|両/300,200 *mspaint.exe|general.pnl|両/未定 |general.pnl|両/未定" config_rows
 e2e_expect_output "in the middle both moves apply" 11111 config_enabled "${rowButtons[@]}"
 config_click_row 0
 e2e_expect_output "the first row selected: all but ↑ apply" 11101 config_enabled "${rowButtons[@]}"
+e2e_key Down
+e2e_expect_output "Down moves the selection to the second row" \
+  "notepad.exe|notepad.pnl|両/300,200 *mspaint.exe|general.pnl|両/未定 |general.pnl|両/未定" config_rows
+e2e_expect_output "and the row buttons follow it" 11111 config_enabled "${rowButtons[@]}"
 config_click_row 2
-e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_REMOVE)"
+e2e_click_caption "$dlg" "$config" 削除
 e2e_expect_output "削除 removes the row and selects none" \
   "notepad.exe|notepad.pnl|両/300,200 mspaint.exe|general.pnl|両/未定" config_rows
 e2e_expect_output "with nothing selected the row buttons are off" 00000 config_enabled "${rowButtons[@]}"
@@ -104,6 +110,9 @@ e2e_key F5
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$keyInput" || e2e_fail "the key input dialog closes on the key"
 e2e_expect_item "the captured key shows in the third box by name" text "$dlg" "$config" "$(e2e_id tool IDC_TABLET3_NAME)" F5
 e2e_expect_item "and by code" text "$dlg" "$config" "$(e2e_id tool IDC_TABLET3_CODE)" 0x74
+# Tablet button 1: its key chosen from the list.
+e2e_choose_entry "$dlg" "$config" "$(e2e_id tool IDC_TABLET1_NAME)" F6
+e2e_expect_item "a key chosen from the first list shows by code" text "$dlg" "$config" "$(e2e_id tool IDC_TABLET1_CODE)" 0x75
 
 # The device test: a key from the keyboard carries no device bits.
 e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_KEYDEV_CHECK)"
@@ -112,7 +121,7 @@ e2e_key a
 e2e_expect_item "チェック shows the key's flag bits above bit 3" text "$dlg" "$config" "$(e2e_id tool IDC_KEYDEV_TEST)" 0x0000000
 e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_KEYDEV_CHECK)"
 e2e_expect_window visible "$dlg" "$keyInput"
-e2e_click_item "$dlg" "$keyInput" "$(e2e_id tool IDCANCEL)"
+e2e_click_caption "$dlg" "$keyInput" キャンセル
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$keyInput" || e2e_fail "cancel closes the key input dialog"
 e2e_check_equal "a cancelled test leaves the box empty" "" "$(e2e_item_field text "$dlg" "$config" "$(e2e_id tool IDC_KEYDEV_TEST)")"
 e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_CLICK_SOUND)"
@@ -130,25 +139,34 @@ e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_CLEARTYPE_NONE)"
 e2e_expect_output "なし puts back the order of the dialog's opening" "$opened" e2e_probe smoothing
 
 # OK commits the table and the tablet key, and the panel comes back.
-e2e_click_item "$dlg" "$config" "$(e2e_id tool IDOK)"
+e2e_click_caption "$dlg" "$config" OK
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$config" || e2e_fail "OK closes the dialog"
 # The dialog is gone before the tool writes the file.
 conf_lines() { tr -d '\r' <"$QB_E2E_DIST/qbdconf.ini" | grep "$1" | paste -sd'|'; }
 e2e_expect_output "OK writes the table" \
   'panel="notepad.exe","notepad.pnl",0,300,200|panel="mspaint.exe","general.pnl",0,-10000,-10000' conf_lines '^panel='
 e2e_expect_output "and the captured key of tablet button 3" "tabkey=2,116" conf_lines '^tabkey=2,'
+e2e_expect_output "and the chosen key of tablet button 1" "tabkey=0,117" conf_lines '^tabkey=0,'
 e2e_activate Notepad -
 e2e_expect_panel_at "Notepad's panel comes back after OK" "$notepadPanel"
 
 # Cancel after deleting rows brings them back, in memory and on disk.
 saved=$(cat "$QB_E2E_DIST/qbdconf.ini")
 open_config "second opening"
+e2e_click_row "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_LIST)" 1 2
+e2e_expect_window visible "$dlg" "$entry"
+e2e_check_equal "a double click opens the row in the entry dialog" "mspaint.exe general.pnl" \
+  "$(e2e_item_field text "$dlg" "$entry" "$(e2e_id tool IDC_ENTRY_APPLICATION)") $(e2e_item_field text "$dlg" "$entry" "$(e2e_id tool IDC_ENTRY_PANEL_FILE)")"
+e2e_choose_entry "$dlg" "$entry" "$(e2e_id tool IDC_ENTRY_APPLICATION)" notepad.exe
+e2e_click_caption "$dlg" "$entry" OK
+e2e_expect_output "an application chosen from the list replaces the row's" \
+  "notepad.exe|notepad.pnl|両/300,200 *notepad.exe|general.pnl|両/未定" config_rows
 config_click_row 0
-e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_REMOVE)"
+e2e_click_caption "$dlg" "$config" 削除
 config_click_row 0
-e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_REMOVE)"
+e2e_click_caption "$dlg" "$config" 削除
 e2e_expect_output "both rows deleted in the dialog" "" config_rows
-e2e_click_item "$dlg" "$config" "$(e2e_id tool IDCANCEL)"
+e2e_click_caption "$dlg" "$config" キャンセル
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$config" || e2e_fail "cancel closes the dialog"
 e2e_activate Notepad -
 e2e_expect_panel_at "Notepad's panel comes back after cancel" "$notepadPanel"
@@ -159,8 +177,8 @@ e2e_check_equal "the deleted rows are back" \
 
 # "エディタ" starts the editor beside the tool for the row's panel file.
 config_click_row 0
-e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_EDITOR)"
+e2e_click_caption "$dlg" "$config" エディタ
 e2e_expect_window visible "$dlg" "QBDEdit - notepad.pnl"
 e2e_probe post "$dlg" "QBDEdit - notepad.pnl" "$(e2e_message WmClose)" 0 0 >/dev/null
-e2e_click_item "$dlg" "$config" "$(e2e_id tool IDCANCEL)"
+e2e_click_caption "$dlg" "$config" キャンセル
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$config" || e2e_fail "cancel closes the dialog"
