@@ -598,27 +598,51 @@ e2e_click_tray_icon() {
 }
 
 # e2e_open_tray_menu CHECK: a right click on the tray icon, waited for until
-# the tool's menu shows and takes the keys. Under load Wine loses a key sent
-# the moment the menu appears, and the keyboard walk through the menu then
-# goes astray; a user's first key comes far later, so the scenarios give the
-# menu that moment.
+# the tool's menu shows and takes the keys. Wine's menu takes every mouse
+# move it handles, also the one it makes itself when it grabs the pointer,
+# for the pointer leaving its items, and drops the item that the keys had
+# chosen; under load that move comes after the first keys. So the pointer is
+# moved onto the first item and off again, each seen on the screen, and the
+# keys come after every move.
 e2e_open_tray_menu() {
-  local failures=$e2e_failures
+  local failures=$e2e_failures x y w h
   e2e_click_tray_icon 3
   e2e_expect_menus "$1" 1
+  read -r x y w h <<<"$e2e_tray_icon"
+  e2e_menu_pointer_fence $((x + w / 2)) $((y + h / 2))
   # A menu that never came is rare; the window in front then tells more.
   [ "$e2e_failures" -eq "$failures" ] || e2e_probe foreground | sed 's/^/    /'
 }
 
 # e2e_expect_menus CHECK COUNT: waits until COUNT menus are open (a submenu
-# counts) and the keyboard has followed the menu's owner, then gives the
-# newest one that moment.
+# counts) and the keyboard has followed the menu's owner.
 e2e_expect_menus() {
   e2e_expect_output "$1" "$2" e2e_menu_count
   qb_poll "$e2e_timeout_ms" e2e_keys_reach_foreground ||
     e2e_fail "the keys go to the menu's owner" "X focus: $(xdotool getwindowfocus)" "$(e2e_probe foreground)"
-  sleep 0.2
 }
+
+# e2e_menu_pointer_fence X Y: the pointer onto the first item of the newest
+# menu until it is lit, then to X Y outside the menu until it is not.
+e2e_menu_pointer_fence() {
+  local left top right bottom
+  read -r left top right bottom <<<"$(e2e_open_menus | head -n 1)"
+  [ -n "$bottom" ] || return 0
+  e2e_menu_item_spot="$((left + 4)) $((top + 8))"
+  xdotool mousemove $(((left + right) / 2)) $((top + 8))
+  qb_poll "$e2e_timeout_ms" e2e_menu_item_lit || e2e_fail "the first menu item lights under the pointer"
+  xdotool mousemove "$1" "$2"
+  qb_poll "$e2e_timeout_ms" e2e_menu_item_unlit || e2e_fail "the first menu item goes out with the pointer"
+}
+
+# The colour of a lit menu item in Wine's default look.
+e2e_menu_highlight="48 150 250"
+
+# e2e_menu_item_lit: the pixel e2e_menu_item_spot, in the first item's margin,
+# has the highlight's colour.
+e2e_menu_item_lit() { e2e_pixels_match "$(e2e_screenshot)" 40 "$e2e_menu_item_spot $e2e_menu_highlight"; }
+
+e2e_menu_item_unlit() { ! e2e_menu_item_lit; }
 
 # e2e_keys_reach_foreground: X keys go to the foreground window. Wine hands a
 # key to the window whose X window has the X focus, which follows the
