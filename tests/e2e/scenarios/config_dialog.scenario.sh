@@ -110,9 +110,11 @@ e2e_key F5
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$keyInput" || e2e_fail "the key input dialog closes on the key"
 e2e_expect_item "the captured key shows in the third box by name" text "$dlg" "$config" "$(e2e_id tool IDC_TABLET3_NAME)" F5
 e2e_expect_item "and by code" text "$dlg" "$config" "$(e2e_id tool IDC_TABLET3_CODE)" 0x74
-# Tablet button 1: its key chosen from the list.
+# Tablet button 1: its key chosen from the list; button 2: its key's name typed.
 e2e_choose_entry "$dlg" "$config" "$(e2e_id tool IDC_TABLET1_NAME)" F6
 e2e_expect_item "a key chosen from the first list shows by code" text "$dlg" "$config" "$(e2e_id tool IDC_TABLET1_CODE)" 0x75
+e2e_retype "$dlg" "$config" "$(e2e_id tool IDC_TABLET2_NAME)" F8
+e2e_expect_item "a key name typed into the second box shows by code" text "$dlg" "$config" "$(e2e_id tool IDC_TABLET2_CODE)" 0x77
 
 # The device test: a key from the keyboard carries no device bits.
 e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_KEYDEV_CHECK)"
@@ -146,6 +148,7 @@ e2e_expect_output "OK writes the table" \
   'panel="notepad.exe","notepad.pnl",0,300,200|panel="mspaint.exe","general.pnl",0,-10000,-10000' conf_lines '^panel='
 e2e_expect_output "and the captured key of tablet button 3" "tabkey=2,116" conf_lines '^tabkey=2,'
 e2e_expect_output "and the chosen key of tablet button 1" "tabkey=0,117" conf_lines '^tabkey=0,'
+e2e_expect_output "and the typed key of tablet button 2" "tabkey=1,119" conf_lines '^tabkey=1,'
 e2e_activate Notepad -
 e2e_expect_panel_at "Notepad's panel comes back after OK" "$notepadPanel"
 
