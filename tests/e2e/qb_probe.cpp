@@ -40,6 +40,8 @@ constexpr char Usage[] =
     "  item CLASS TITLE ID               a dialog control's handle, class, text, rect, checked,\n"
     "                                    enabled, visible\n"
     "  caption CLASS TITLE TEXT          \"id ID\" of each control of the window captioned TEXT\n"
+    "  controls CLASS TITLE              \"control ID LEFT TOP RIGHT BOTTOM\" of each control of the\n"
+    "                                    window (screen pixels)\n"
     "  textwindow TEXT                   the top-level window showing a control with TEXT, or\n"
     "                                    with TEXT as its first line: handle, class, title,\n"
     "                                    owner, the control's whole text\n"
@@ -441,6 +443,25 @@ int RunCaption(char** args, int)
     return ExitOk;
 }
 
+BOOL CALLBACK PrintControlPlace(HWND control, LPARAM dialog)
+{
+    RECT rect = {};
+    GetWindowRect(control, &rect);
+    if (GetParent(control) == reinterpret_cast<HWND>(dialog)) {
+        std::printf("control %d %ld %ld %ld %ld\n", GetDlgCtrlID(control), rect.left, rect.top, rect.right, rect.bottom);
+    }
+    return TRUE;
+}
+
+// Where each control is, in one answer: a layout is checked control by control.
+int RunControls(char** args, int)
+{
+    HWND dialog = FindTarget(args[0], args[1]);
+    if (dialog == nullptr) return ExitNotFound;
+    EnumChildWindows(dialog, PrintControlPlace, reinterpret_cast<LPARAM>(dialog));
+    return ExitOk;
+}
+
 struct TextSearch {
     const char* Text;
     HWND Found;
@@ -713,6 +734,7 @@ const Command Commands[] = {
     {"keys", 2, AnyCount, RunKeys},
     {"item", 3, 3, RunItem},
     {"caption", 3, 3, RunCaption},
+    {"controls", 2, 2, RunControls},
     {"textwindow", 1, 1, RunTextWindow},
     {"rows", 3, 3, RunRows},
     {"combo", 3, 4, RunCombo},

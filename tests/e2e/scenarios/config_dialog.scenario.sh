@@ -60,6 +60,13 @@ e2e_expect_output "the panel hides while the dialog is open" 0 e2e_window_field 
 e2e_check_equal "the table is listed" "notepad.exe|notepad.pnl|両/300,200 |general.pnl|両/未定" "$(config_rows)"
 e2e_check_equal "no row selected: only 追加 applies" 00000 "$(config_enabled "${rowButtons[@]}")"
 e2e_shot config_main_dialog
+e2e_read_places "$dlg" "$config"
+misplaced=""
+for k in 1 2 3 4 5 6 7 8 9 10; do
+  e2e_beside "$(e2e_id tool "IDC_TABLET${k}_NAME")" "$(e2e_id tool "IDC_TABLET${k}_CODE")" &&
+    e2e_beside "$(e2e_id tool "IDC_TABLET${k}_CODE")" "$(e2e_id tool "IDC_TABLET${k}_CAPTURE")" || misplaced+="$k "
+done
+e2e_check_equal "each tablet button's list, code and ... stand in one row" "" "$misplaced"
 
 # A new row through the entry dialog, its panel file picked in the file dialog.
 e2e_click_caption "$dlg" "$config" 追加

@@ -101,10 +101,11 @@ e2e_expect_item "the picked colour is in the boxes" text "$dialog" "$title" "$(e
 e2e_check_equal "the picked colour keeps its alpha" 128 "$(field IDC_NORMAL_ALPHA)"
 
 # Each colour's 選択 stands in the row of that colour's boxes.
+e2e_read_places "$dialog" "$title"
 misplaced=""
 for pair in BK:BK FONT_COLOR:FONT FRAME:FRAME NORMAL:NORMAL OVER:OVER PUSH:PUSH TOGGLE:TOGGLE; do
-  read -r _ pickTop _ <<<"$(e2e_item_field rect "$dialog" "$title" "$(e2e_id editor "IDC_${pair%%:*}_PICK")")"
-  read -r _ boxTop _ <<<"$(e2e_item_field rect "$dialog" "$title" "$(e2e_id editor "IDC_${pair#*:}_RED")")"
+  read -r _ pickTop _ <<<"${e2e_places[$(e2e_id editor "IDC_${pair%%:*}_PICK")]}"
+  read -r _ boxTop _ <<<"${e2e_places[$(e2e_id editor "IDC_${pair#*:}_RED")]}"
   [ "$pickTop" = "$boxTop" ] || misplaced+="IDC_${pair%%:*}_PICK "
 done
 e2e_check_equal "each colour's 選択 is in the row of its boxes" "" "$misplaced"

@@ -750,6 +750,25 @@ e2e_click_caption() {
   e2e_click_item "$1" "$2" "$ids"
 }
 
+# e2e_read_places CLASS TITLE: "LEFT TOP RIGHT BOTTOM" of each control of the
+# window, by id, into e2e_places.
+declare -A e2e_places
+e2e_read_places() {
+  local id place
+  e2e_places=()
+  while read -r id place; do e2e_places[$id]=$place; done < <(e2e_probe controls "$1" "$2" | sed -n 's/^control //p')
+}
+
+# e2e_beside LEFT_ID RIGHT_ID: after e2e_read_places, the two controls stand
+# in one row, the first just left of the second, as the layout pairs a box
+# with its label, button or neighbour.
+e2e_beside() {
+  local l1 t1 r1 l2 t2
+  read -r l1 t1 r1 _ <<<"${e2e_places[$1]:-}"
+  read -r l2 t2 _ <<<"${e2e_places[$2]:-}"
+  [ -n "$t1" ] && [ "$t1" = "$t2" ] && [ "$r1" -le "$l2" ] && [ $((l2 - r1)) -lt 12 ]
+}
+
 # e2e_retype CLASS TITLE ID TEXT: as a user does it: a click into the box,
 # its text deleted from the end key by key, then TEXT typed.
 e2e_retype() {
