@@ -118,6 +118,13 @@ e2e_shot editor_font_dialog
 e2e_click_item "$dialog" "$picker" "$(e2e_id system IDOK)"
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dialog" "$picker" || e2e_fail "OK closes the font dialog"
 e2e_check_equal "OK in the font dialog without a change keeps the face" "$(e2e_probe_text "ＭＳ ゴシック")" "$(field IDC_FONT | cut -d, -f1)"
+# A face typed over the one the dialog starts with, then Return.
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_FONT_PICK)"
+qb_poll "$e2e_timeout_ms" picker_opened && qb_poll "$e2e_timeout_ms" e2e_keys_reach_foreground || e2e_abort "the font dialog opens again"
+e2e_type "MS UI Gothic"
+e2e_key Return
+qb_poll "$e2e_timeout_ms" e2e_window_gone "$dialog" "$picker" || e2e_fail "Return closes the font dialog"
+e2e_check_equal "the chosen face is the panel's" "MS UI Gothic" "$(field IDC_FONT | cut -d, -f1)"
 
 # Save as into a folder that cannot be written: the failure is shown and the
 # caption names the new file all the same.
