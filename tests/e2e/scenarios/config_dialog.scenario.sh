@@ -124,11 +124,11 @@ e2e_retype "$dlg" "$config" "$(e2e_id tool IDC_TABLET2_NAME)" F8
 e2e_expect_item "a key name typed into the second box shows by code" text "$dlg" "$config" "$(e2e_id tool IDC_TABLET2_CODE)" 0x77
 
 # The device test: a key from the keyboard carries no device bits.
-e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_KEYDEV_CHECK)"
+e2e_click_caption "$dlg" "$config" チェック
 e2e_expect_window visible "$dlg" "$keyInput"
 e2e_key a
 e2e_expect_item "チェック shows the key's flag bits above bit 3" text "$dlg" "$config" "$(e2e_id tool IDC_KEYDEV_TEST)" 0x0000000
-e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_KEYDEV_CHECK)"
+e2e_click_caption "$dlg" "$config" チェック
 e2e_expect_window visible "$dlg" "$keyInput"
 e2e_click_caption "$dlg" "$keyInput" キャンセル
 qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$keyInput" || e2e_fail "cancel closes the key input dialog"
@@ -140,10 +140,10 @@ e2e_expect_item "and the next key reaches the window in front again" text "$dlg"
 # ClearType: "逆順" sets BGR at once at normal rotation, "なし" puts back the
 # orientation the dialog opened with.
 opened=$(e2e_probe smoothing)
-e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_CLEARTYPE_REVERSE)"
+e2e_click_caption "$dlg" "$config" 逆順
 e2e_expect_output "逆順 sets the stripe order at once" "smoothing 0" e2e_probe smoothing
 e2e_check_equal "and lets the registry box apply" 1 "$(e2e_item_field enabled "$dlg" "$config" "$(e2e_id tool IDC_CLEARTYPE_REGISTRY)")"
-e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_CLEARTYPE_NONE)"
+e2e_click_caption "$dlg" "$config" なし
 e2e_expect_output "なし puts back the order of the dialog's opening" "$opened" e2e_probe smoothing
 
 # OK commits the table and the tablet key, and the panel comes back.
