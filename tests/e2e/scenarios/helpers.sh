@@ -615,12 +615,23 @@ e2e_open_tray_menu() {
 }
 
 # e2e_expect_menus CHECK COUNT: waits until COUNT menus are open (a submenu
-# counts) and, for the keys that walk it, until the keyboard has followed the
-# menu's owner; a walk that goes astray tells when it did not.
+# counts), with the keys going to the menu's owner.
 e2e_expect_menus() {
   e2e_expect_output "$1" "$2" e2e_menu_count
+  e2e_keys_to_foreground
+}
+
+# e2e_keys_to_foreground: the X focus on the foreground window, where Windows
+# sends the keys. Wine asks the window manager to activate the window it
+# makes the foreground, with the time of the last X event its process saw;
+# openbox refuses a time older than its last activation (Notepad's, by the
+# scenario), and the X focus, and with it the keys, stays behind. The
+# scenario then moves the X focus itself.
+e2e_keys_to_foreground() {
+  e2e_keys_reach_foreground && return 0
+  xdotool windowfocus "$(e2e_probe foreground | sed -n 's/^xwindow //p')" 2>/dev/null
   qb_poll "$e2e_timeout_ms" e2e_keys_reach_foreground ||
-    echo "note: the X focus $(xdotool getwindowfocus) is not on the foreground window:" $(e2e_probe foreground)
+    echo "note: the X focus $(xdotool getwindowfocus) stays off the foreground window:" $(e2e_probe foreground)
 }
 
 # e2e_menu_pointer_fence X Y: the pointer onto the first item of the newest
