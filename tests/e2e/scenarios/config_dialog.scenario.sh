@@ -164,13 +164,15 @@ saved=$(cat "$QB_E2E_DIST/qbdconf.ini")
 open_config "second opening"
 e2e_check_equal "the click sound typed before OK is kept" x "$(e2e_item_field text "$dlg" "$config" "$(e2e_id tool IDC_CLICK_SOUND)")"
 # edit_second_row BUTTON: the second row opened by a double click, notepad.exe
-# chosen from the list of applications, then BUTTON of the entry dialog.
+# chosen from the list of applications and 縦方向 clicked, then BUTTON of the
+# entry dialog.
 edit_second_row() {
   e2e_click_row "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_LIST)" 1 2
   e2e_expect_window visible "$dlg" "$entry"
   e2e_check_equal "a double click opens the row in the entry dialog" "mspaint.exe general.pnl" \
     "$(e2e_item_field text "$dlg" "$entry" "$(e2e_id tool IDC_ENTRY_APPLICATION)") $(e2e_item_field text "$dlg" "$entry" "$(e2e_id tool IDC_ENTRY_PANEL_FILE)")"
   e2e_choose_entry "$dlg" "$entry" "$(e2e_id tool IDC_ENTRY_APPLICATION)" notepad.exe
+  e2e_click_caption "$dlg" "$entry" 縦方向
   e2e_click_caption "$dlg" "$entry" "$1"
   qb_poll "$e2e_timeout_ms" e2e_window_gone "$dlg" "$entry" || e2e_fail "$1 closes the entry dialog"
 }
@@ -178,8 +180,8 @@ edit_second_row キャンセル
 e2e_check_equal "cancel in the entry dialog leaves the row" \
   "notepad.exe|notepad.pnl|両/300,200 *mspaint.exe|general.pnl|両/未定" "$(config_rows)"
 edit_second_row OK
-e2e_expect_output "an application chosen from the list replaces the row's" \
-  "notepad.exe|notepad.pnl|両/300,200 *notepad.exe|general.pnl|両/未定" config_rows
+e2e_expect_output "an application chosen from the list and an orientation replace the row's" \
+  "notepad.exe|notepad.pnl|両/300,200 *notepad.exe|general.pnl|縦/未定" config_rows
 config_click_row 0
 e2e_click_caption "$dlg" "$config" 削除
 config_click_row 0

@@ -100,15 +100,16 @@ e2e_click_item "$dialog" "$colourDialog" "$(e2e_id system IDOK)"
 e2e_expect_item "the picked colour is in the boxes" text "$dialog" "$title" "$(e2e_id editor IDC_NORMAL_RED)" 10
 e2e_check_equal "the picked colour keeps its alpha" 128 "$(field IDC_NORMAL_ALPHA)"
 
-# Each colour's 選択 stands in the row of that colour's boxes.
+# Each 選択 stands right of the boxes it fills (the background's after a gap).
 e2e_read_places "$dialog" "$title"
 misplaced=""
-for pair in BK:BK FONT_COLOR:FONT FRAME:FRAME NORMAL:NORMAL OVER:OVER PUSH:PUSH TOGGLE:TOGGLE; do
-  read -r _ pickTop _ <<<"${e2e_places[$(e2e_id editor "IDC_${pair%%:*}_PICK")]}"
-  read -r _ boxTop _ <<<"${e2e_places[$(e2e_id editor "IDC_${pair#*:}_RED")]}"
-  [ "$pickTop" = "$boxTop" ] || misplaced+="IDC_${pair%%:*}_PICK "
+for pair in BK_BLUE:BK_PICK:60 TEXTURE:TEXTURE_CLEAR TEXTURE_CLEAR:TEXTURE_PICK FONT:FONT_PICK \
+  FONT_ALPHA:FONT_COLOR_PICK FRAME_ALPHA:FRAME_PICK NORMAL_ALPHA:NORMAL_PICK OVER_ALPHA:OVER_PICK \
+  PUSH_ALPHA:PUSH_PICK TOGGLE_ALPHA:TOGGLE_PICK; do
+  IFS=: read -r box pick gap <<<"$pair"
+  e2e_beside "$(e2e_id editor "IDC_$box")" "$(e2e_id editor "IDC_$pick")" $gap || misplaced+="IDC_$pick "
 done
-e2e_check_equal "each colour's 選択 is in the row of its boxes" "" "$misplaced"
+e2e_check_equal "each 選択 is in the row of the boxes it fills" "" "$misplaced"
 
 # The font dialog starts from the panel's font: OK without a change keeps its
 # face. (Wine's dialog rounds the size to whole points: -14 comes back -15.)

@@ -771,14 +771,14 @@ e2e_read_places() {
   while read -r id place; do e2e_places[$id]=$place; done < <(e2e_probe controls "$1" "$2" | sed -n 's/^control //p')
 }
 
-# e2e_beside LEFT_ID RIGHT_ID: after e2e_read_places, the two controls stand
-# in one row, the first just left of the second, as the layout pairs a box
-# with its label, button or neighbour.
+# e2e_beside LEFT_ID RIGHT_ID [GAP]: after e2e_read_places, the two controls
+# stand in one row, the first left of the second by less than GAP pixels
+# (12), as the layout pairs a box with its button or neighbour.
 e2e_beside() {
   local l1 t1 r1 l2 t2
   read -r l1 t1 r1 _ <<<"${e2e_places[$1]:-}"
   read -r l2 t2 _ <<<"${e2e_places[$2]:-}"
-  [ -n "$t1" ] && [ "$t1" = "$t2" ] && [ "$r1" -le "$l2" ] && [ $((l2 - r1)) -lt 12 ]
+  [ -n "$t1" ] && [ "$t1" = "$t2" ] && [ "$r1" -le "$l2" ] && [ $((l2 - r1)) -lt "${3:-12}" ]
 }
 
 # e2e_retype CLASS TITLE ID TEXT: as a user does it: a click into the box,
