@@ -137,6 +137,13 @@ e2e_click_item "$dlg" "$config" "$(e2e_id tool IDC_CLICK_SOUND)"
 e2e_type "x"
 e2e_expect_item "and the next key reaches the window in front again" text "$dlg" "$config" "$(e2e_id tool IDC_CLICK_SOUND)" x
 
+# The device flag's check box makes its bit box and OnOff apply, and back.
+keydevFields() { config_enabled IDC_KEYDEV_BIT IDC_KEYDEV_ONOFF; }
+e2e_click_caption "$dlg" "$config" キー変換デバイスをフラグ指定
+e2e_expect_output "キー変換デバイスをフラグ指定 lets ビット and OnOff apply" 11 keydevFields
+e2e_click_caption "$dlg" "$config" キー変換デバイスをフラグ指定
+e2e_expect_output "and cleared again, not" 00 keydevFields
+
 # ClearType: "逆順" sets BGR at once at normal rotation, "なし" puts back the
 # orientation the dialog opened with.
 opened=$(e2e_probe smoothing)

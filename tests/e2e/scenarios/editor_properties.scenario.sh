@@ -100,16 +100,22 @@ e2e_click_item "$dialog" "$colourDialog" "$(e2e_id system IDOK)"
 e2e_expect_item "the picked colour is in the boxes" text "$dialog" "$title" "$(e2e_id editor IDC_NORMAL_RED)" 10
 e2e_check_equal "the picked colour keeps its alpha" 128 "$(field IDC_NORMAL_ALPHA)"
 
-# Each 選択 stands right of the boxes it fills (the background's after a gap).
+# Each row's boxes in the order red, green, blue, alpha, and its 選択 right
+# of the boxes it fills (the background's after a gap).
 e2e_read_places "$dialog" "$title"
-misplaced=""
-for pair in BK_BLUE:BK_PICK:60 TEXTURE:TEXTURE_CLEAR TEXTURE_CLEAR:TEXTURE_PICK FONT:FONT_PICK \
-  FONT_ALPHA:FONT_COLOR_PICK FRAME_ALPHA:FRAME_PICK NORMAL_ALPHA:NORMAL_PICK OVER_ALPHA:OVER_PICK \
-  PUSH_ALPHA:PUSH_PICK TOGGLE_ALPHA:TOGGLE_PICK; do
-  IFS=: read -r box pick gap <<<"$pair"
-  e2e_beside "$(e2e_id editor "IDC_$box")" "$(e2e_id editor "IDC_$pick")" $gap || misplaced+="IDC_$pick "
+pairs=(BK_RED:BK_GREEN BK_GREEN:BK_BLUE BK_BLUE:BK_PICK:60 TEXTURE:TEXTURE_CLEAR TEXTURE_CLEAR:TEXTURE_PICK
+  FONT:FONT_PICK)
+for colour in FONT FRAME NORMAL OVER PUSH TOGGLE; do
+  pick=${colour}_PICK
+  [ "$colour" != FONT ] || pick=FONT_COLOR_PICK
+  pairs+=("${colour}_RED:${colour}_GREEN" "${colour}_GREEN:${colour}_BLUE" "${colour}_BLUE:${colour}_ALPHA" "${colour}_ALPHA:$pick")
 done
-e2e_check_equal "each 選択 is in the row of the boxes it fills" "" "$misplaced"
+misplaced=""
+for pair in "${pairs[@]}"; do
+  IFS=: read -r left right gap <<<"$pair"
+  e2e_beside "$(e2e_id editor "IDC_$left")" "$(e2e_id editor "IDC_$right")" $gap || misplaced+="IDC_$right "
+done
+e2e_check_equal "the colour boxes of each row in order, each 選択 beside the boxes it fills" "" "$misplaced"
 
 # The font dialog starts from the panel's font: OK without a change keeps its
 # face. (Wine's dialog rounds the size to whole points: -14 comes back -15.)
