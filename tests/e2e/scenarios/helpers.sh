@@ -524,10 +524,10 @@ e2e_tap_button() {
   e2e_click $((left + x)) $((top + y))
 }
 
-# e2e_expect_foreground CHECK CLASS: the foreground window is of CLASS.
-e2e_expect_foreground() {
-  e2e_check_equal "$1" "class $2" "$(e2e_probe foreground | grep '^class ')"
-}
+# e2e_expect_foreground CHECK CLASS: the foreground window is of CLASS, once
+# Wine has settled a click into the tray (its docking window may hold the
+# foreground a moment).
+e2e_expect_foreground() { e2e_expect_output "$1" "class $2" e2e_foreground_class; }
 
 # The tray icon's cells: S (Shift), 1 (setting 1), C (Ctrl), A (Alt), coloured
 # while their state holds.
@@ -571,23 +571,38 @@ e2e_find_tray_icon() {
   e2e_ok "the tray icon is shown at $e2e_tray_icon"
 }
 
-# e2e_icon_cells S ONE C A: the pixel specs of e2e_expect_pixels for the
-# frame corner of each cell of the tray icon, each given as "R G B".
+# e2e_icon_cells BOX S ONE C A: the pixel specs of e2e_pixels_match for the
+# frame corner of each cell of the tray icon shown in BOX, each given as
+# "R G B".
 e2e_icon_cells() {
   local x y w h
-  read -r x y w h <<<"$e2e_tray_icon"
+  read -r x y w h <<<"$1"
+  shift
   echo "$x $y $1"
   echo "$((x + w - 1)) $y $2"
   echo "$x $((y + h - 1)) $3"
   echo "$((x + w - 1)) $((y + h - 1)) $4"
 }
 
+# e2e_tray_icon_is S ONE C A: the icon on the screen now shows these cells,
+# found where it is in the same screenshot: under load the tray moves an
+# icon some pixels while it lays it out, seconds after it showed.
+e2e_tray_icon_is() {
+  local shot cells=()
+  shot=$(e2e_screenshot) || return 1
+  mapfile -t cells < <(e2e_icon_cells "$(e2e_tray_icon_box "$shot")" "$@")
+  e2e_pixels_match "$shot" 40 "${cells[@]}"
+}
+
 # e2e_expect_tray_icon CHECK S ONE C A
 e2e_expect_tray_icon() {
-  local name=$1 cells=()
+  local name=$1
   shift
-  mapfile -t cells < <(e2e_icon_cells "$@")
-  e2e_expect_pixels "$name" 40 "${cells[@]}"
+  if qb_poll "$e2e_timeout_ms" e2e_tray_icon_is "$@"; then
+    e2e_ok "$name"
+  else
+    e2e_fail "$name" "not after $e2e_timeout_ms ms:" "${e2e_pixels_seen[@]}"
+  fi
 }
 
 # e2e_click_tray_icon BUTTON: a click with mouse button 1 (left) or 3 (right).
