@@ -295,6 +295,17 @@ TEST(RecordReader, ValuesPastTheTwentiethAreIgnored)
     Reading many = ReadAll("c=" + std::string(RecordReader::MaxLineBytes * 2, ',') + "\n");
     ASSERT_EQ(many.Records.size(), 1u);
     EXPECT_EQ(many.Records[0].Values, std::vector<std::string>(RecordReader::MaxRecordValues, ""));
+    // The twentieth value ends one to a few blocks before the line limit, the
+    // ones after it run past the limit.
+    for (int before : {24, 40, 56, 72}) {
+        std::string first(static_cast<size_t>(RecordReader::MaxLineBytes - before), 'v');
+        Reading nearLimit =
+            ReadAll("n=" + first + std::string(RecordReader::MaxRecordValues, ',') + std::string(100, 'x') + "\n");
+        ASSERT_EQ(nearLimit.Records.size(), 1u) << before;
+        std::vector<std::string> firstThenEmpty(RecordReader::MaxRecordValues, "");
+        firstThenEmpty[0] = first;
+        EXPECT_EQ(nearLimit.Records[0].Values, firstThenEmpty) << before;
+    }
     std::string line = "k=";
     std::vector<std::string> expected;
     for (int i = 1; i <= 25; ++i) {
