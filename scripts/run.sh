@@ -8,6 +8,9 @@
 # Usage: scripts/run.sh
 #   QB_PROGRAM_DIR: another program folder than build/win32/dist (the tests
 #   use one of their own); it gets the deliverables of this build.
+#   QB_RUN_SESSION: another session name than "run" (the tests use one of
+#   their own, so that they run beside the user's run): its own Wine prefix,
+#   lock and logs in the build folder.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -20,9 +23,10 @@ say "checking the Debian packages"
 scripts/install-deps.sh || exit 1
 
 mkdir -p "$build"
-source scripts/wine-session.sh "$build" run
+session=${QB_RUN_SESSION:-run}
+source scripts/wine-session.sh "$build" "$session"
 # Where this run is, for a second one to tell; written once it holds the lock.
-whereabouts=$qb_build_dir/run-session.where
+whereabouts=$qb_build_dir/$session-session.where
 # Before the build, which would change the program folder under the run.
 if ! qb_session_lock; then
   say "another run of $build is going on; it is:"
@@ -43,14 +47,14 @@ if [ "$program" != "$dist" ]; then
 fi
 program=$(cd "$program" && pwd)
 
-log=$qb_build_dir/run-session.log
+log=$qb_build_dir/$session-session.log
 : >"$log"
 
 qb_prefix_ready || say "preparing the Wine prefix $WINEPREFIX (the first time only, some 10 to 30 s)"
 (unset DISPLAY; qb_prepare_prefix tray) || exit 1
 
 start_private_desktop() {
-  local password passwordFile=$qb_build_dir/run-vnc-password
+  local password passwordFile=$qb_build_dir/$session-vnc-password
   password=$(tr -dc 'A-Za-z0-9' </dev/urandom | head -c 8)
   (umask 077 && echo "$password" >"$passwordFile")
   # The tray before openbox: a tray mapped while openbox is still starting

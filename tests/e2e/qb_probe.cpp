@@ -25,11 +25,12 @@ constexpr char Usage[] =
     "usage: qb_probe COMMAND ...\n"
     "  find CLASS TITLE                  the window's handle\n"
     "  info CLASS TITLE                  handle, class, title, rect, client, style, exstyle,\n"
-    "                                    topmost, visible, pid, xwindow (rectangles in screen\n"
-    "                                    pixels; xwindow is Wine's X window of it, or 0)\n"
+    "                                    topmost, visible, pid, xwindow, capture (rectangles in\n"
+    "                                    screen pixels; xwindow is Wine's X window of it, or 0;\n"
+    "                                    capture the window of its thread holding the mouse, or 0)\n"
     "  wait exists|visible|foreground|idle CLASS TITLE MS\n"
     "                                    (idle: its process waits for input)\n"
-    "  foreground                        handle, class and title of the foreground window\n"
+    "  foreground                        handle, class, title and xwindow of the foreground window\n"
     "  text CLASS TITLE                  the text of the window's edit control, one line per\n"
     "                                    line, then its selection (start, end)\n"
     "  menus                             the rectangle of each open popup menu, top-most first\n"
@@ -47,6 +48,9 @@ constexpr char Usage[] =
     "                                    touch keyboard types characters\n"
     "  item CLASS TITLE ID               a dialog control's handle, class, text, rect, checked,\n"
     "                                    enabled, visible\n"
+    "  caption CLASS TITLE TEXT          \"id ID\" of each control of the window captioned TEXT\n"
+    "  controls CLASS TITLE              \"control ID LEFT TOP RIGHT BOTTOM\" of each control of the\n"
+    "                                    window (screen pixels)\n"
     "  textwindow TEXT                   the top-level window showing a control with TEXT, or\n"
     "                                    with TEXT as its first line: handle, class, title,\n"
     "                                    owner, the control's whole text\n"
@@ -129,6 +133,15 @@ void PrintNameAndTitle(HWND window)
     PrintText("title", Cp932Text(title).c_str());
 }
 
+// Wine keeps the X window of a top-level window in this property; scenarios
+// activate windows through the window manager with it, since a
+// SetForegroundWindow from this process does not move the X focus.
+void PrintXWindow(HWND window)
+{
+    HANDLE xWindow = GetPropA(window, "__wine_x11_whole_window");
+    std::printf("xwindow 0x%lx\n", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(xWindow)));
+}
+
 RECT ClientOnScreen(HWND window)
 {
     RECT client = {};
@@ -171,11 +184,11 @@ int RunInfo(char** args, int)
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
     std::printf("pid %lu\n", static_cast<unsigned long>(processId));
-    // Wine keeps the X window of a top-level window in this property; scenarios
-    // activate windows through the window manager with it, since a
-    // SetForegroundWindow from this process does not move the X focus.
-    HANDLE xWindow = GetPropA(window, "__wine_x11_whole_window");
-    std::printf("xwindow 0x%lx\n", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(xWindow)));
+    PrintXWindow(window);
+    GUITHREADINFO thread = {};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread);
+    std::printf("capture 0x%08lx\n", static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(thread.hwndCapture)));
     return ExitOk;
 }
 
@@ -247,6 +260,7 @@ int RunForeground(char**, int)
     PrintHandle(window);
     if (window == nullptr) return ExitNotFound;
     PrintNameAndTitle(window);
+    PrintXWindow(GetAncestor(window, GA_ROOT));
     return ExitOk;
 }
 
@@ -482,6 +496,51 @@ int RunItem(char** args, int)
     std::printf("checked %d\n", static_cast<int>(SendMessageA(item, BM_GETCHECK, 0, 0)));
     std::printf("enabled %d\n", IsWindowEnabled(item) ? 1 : 0);
     std::printf("visible %d\n", IsWindowVisible(item) ? 1 : 0);
+    return ExitOk;
+}
+
+struct CaptionSearch {
+    const char* Caption;
+    HWND Dialog;
+};
+
+BOOL CALLBACK PrintCaptionedControl(HWND control, LPARAM searchAddress)
+{
+    const CaptionSearch* search = reinterpret_cast<const CaptionSearch*>(searchAddress);
+    char text[512] = {};
+    ControlText(control, text, sizeof text);
+    if (GetParent(control) == search->Dialog && std::strcmp(text, search->Caption) == 0)
+        std::printf("id %d\n", GetDlgCtrlID(control));
+    return TRUE;
+}
+
+// Controls by the caption a user reads, so that a control id swapped in a
+// resource script shows.
+int RunCaption(char** args, int)
+{
+    HWND dialog = FindTarget(args[0], args[1]);
+    if (dialog == nullptr) return ExitNotFound;
+    CaptionSearch search{args[2], dialog};
+    EnumChildWindows(dialog, PrintCaptionedControl, reinterpret_cast<LPARAM>(&search));
+    return ExitOk;
+}
+
+BOOL CALLBACK PrintControlPlace(HWND control, LPARAM dialog)
+{
+    RECT rect = {};
+    GetWindowRect(control, &rect);
+    if (GetParent(control) == reinterpret_cast<HWND>(dialog)) {
+        std::printf("control %d %ld %ld %ld %ld\n", GetDlgCtrlID(control), rect.left, rect.top, rect.right, rect.bottom);
+    }
+    return TRUE;
+}
+
+// Where each control is, in one answer: a layout is checked control by control.
+int RunControls(char** args, int)
+{
+    HWND dialog = FindTarget(args[0], args[1]);
+    if (dialog == nullptr) return ExitNotFound;
+    EnumChildWindows(dialog, PrintControlPlace, reinterpret_cast<LPARAM>(dialog));
     return ExitOk;
 }
 
@@ -897,6 +956,8 @@ const Command Commands[] = {
     {"keys", 2, AnyCount, RunKeys},
     {"chars", 1, AnyCount, RunChars},
     {"item", 3, 3, RunItem},
+    {"caption", 3, 3, RunCaption},
+    {"controls", 2, 2, RunControls},
     {"textwindow", 1, 1, RunTextWindow},
     {"rows", 3, 3, RunRows},
     {"columns", 3, 3, RunColumns},

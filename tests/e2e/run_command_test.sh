@@ -6,12 +6,15 @@
 # which the run keeps, while it adds the shipped files that are missing. A
 # change made in the tray menu is saved when Ctrl-C (SIGINT) ends the run,
 # which then leaves no process behind and ends with the tool's exit code 0.
-# The run gets a program folder of its own, so that the user's stays as it is.
+# The run gets a program folder and a session of its own (prefix, display,
+# lock), so that the user's stay as they are and a run of the user's may go
+# on beside it.
 # Usage: run_command_test.sh BUILD_DIR
 set -u
 build=$(cd "$1" && pwd) || exit 2
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-source "$repo/scripts/wine-session.sh" "$build" run
+session=run-test
+source "$repo/scripts/wine-session.sh" "$build" "$session"
 work=$build/e2e-work/run_command
 program=$work/program
 probe=$build/tests/e2e/qb_probe.exe
@@ -67,11 +70,11 @@ qb_prefix_ready && prefix_was_ready=true
 # In a process group of its own, since background programs of a script
 # ignore SIGINT otherwise.
 set -m
-env -u DISPLAY QB_PROGRAM_DIR="$program" bash "$repo/scripts/run.sh" >"$work/run.out" 2>&1 &
+env -u DISPLAY QB_PROGRAM_DIR="$program" QB_RUN_SESSION="$session" bash "$repo/scripts/run.sh" >"$work/run.out" 2>&1 &
 run=$!
 set +m
 if ! qb_poll 180000 run_ready_or_ended || ! run_ready; then
-  fail "the run command starts" "$(tail -n 20 "$work/run.out")" "$(tail -n 20 "$build/run-session.log" 2>/dev/null)"
+  fail "the run command starts" "$(tail -n 20 "$work/run.out")" "$(tail -n 20 "$build/$session-session.log" 2>/dev/null)"
   kill -INT "$run" 2>/dev/null
   exit 1
 fi
@@ -88,7 +91,7 @@ fi
 
 # A second run in the same checkout: refused before it builds, with where the
 # first one is.
-env -u DISPLAY QB_PROGRAM_DIR="$program" bash "$repo/scripts/run.sh" >"$work/second-run.out" 2>&1
+env -u DISPLAY QB_PROGRAM_DIR="$program" QB_RUN_SESSION="$session" bash "$repo/scripts/run.sh" >"$work/second-run.out" 2>&1
 check "a second run is refused with exit code 1" [ $? -eq 1 ]
 check "before it builds" lacks '^run: building' "$work/second-run.out"
 check "and it says the first run's process" grep -qx "run:     process $run (scripts/run.sh in $repo)" "$work/second-run.out"

@@ -77,15 +77,18 @@ e2e_expect_pixels "the chosen texture is drawn at once" 8 "$textureButton 255 0 
 # the alpha typed before stays.
 e2e_retype "$dialog" "$title" "$(e2e_id editor IDC_NORMAL_ALPHA)" 128
 e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_NORMAL_PICK)"
-colourDialog=""
-colour_dialog_opened() {
+# picker_opened: a dialog of the system's in front of the editor; its title
+# goes to picker.
+picker=""
+picker_opened() {
   local answer
   answer=$(e2e_probe foreground)
   grep -qx "class $dialog" <<<"$answer" || return 1
-  colourDialog=$(e2e_text_of "$(sed -n 's/^title //p' <<<"$answer")")
-  [ "$colourDialog" != "$title" ]
+  picker=$(e2e_text_of "$(sed -n 's/^title //p' <<<"$answer")")
+  [ "$picker" != "$title" ]
 }
-qb_poll "$e2e_timeout_ms" colour_dialog_opened || e2e_abort "the colour dialog opens"
+qb_poll "$e2e_timeout_ms" picker_opened || e2e_abort "the colour dialog opens"
+colourDialog=$picker
 e2e_shot editor_colour_dialog
 # The colour dialog's red, green and blue boxes.
 e2e_check_equal "the colour dialog starts from the normal colour" "200 0 0 " \
@@ -96,6 +99,39 @@ e2e_retype "$dialog" "$colourDialog" "$(e2e_id system COLOR_RED)" 10
 e2e_click_item "$dialog" "$colourDialog" "$(e2e_id system IDOK)"
 e2e_expect_item "the picked colour is in the boxes" text "$dialog" "$title" "$(e2e_id editor IDC_NORMAL_RED)" 10
 e2e_check_equal "the picked colour keeps its alpha" 128 "$(field IDC_NORMAL_ALPHA)"
+
+# Each row's boxes in the order red, green, blue, alpha, and its 選択 right
+# of the boxes it fills (the background's after a gap).
+e2e_read_places "$dialog" "$title"
+pairs=(BK_RED:BK_GREEN BK_GREEN:BK_BLUE BK_BLUE:BK_PICK:60 TEXTURE:TEXTURE_CLEAR TEXTURE_CLEAR:TEXTURE_PICK
+  FONT:FONT_PICK)
+for colour in FONT FRAME NORMAL OVER PUSH TOGGLE; do
+  pick=${colour}_PICK
+  [ "$colour" != FONT ] || pick=FONT_COLOR_PICK
+  pairs+=("${colour}_RED:${colour}_GREEN" "${colour}_GREEN:${colour}_BLUE" "${colour}_BLUE:${colour}_ALPHA" "${colour}_ALPHA:$pick")
+done
+misplaced=""
+for pair in "${pairs[@]}"; do
+  IFS=: read -r left right gap <<<"$pair"
+  e2e_beside "$(e2e_id editor "IDC_$left")" "$(e2e_id editor "IDC_$right")" $gap || misplaced+="IDC_$right "
+done
+e2e_check_equal "the colour boxes of each row in order, each 選択 beside the boxes it fills" "" "$misplaced"
+
+# The font dialog starts from the panel's font: OK without a change keeps its
+# face. (Wine's dialog rounds the size to whole points: -14 comes back -15.)
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_FONT_PICK)"
+qb_poll "$e2e_timeout_ms" picker_opened || e2e_abort "the font dialog opens"
+e2e_shot editor_font_dialog
+e2e_click_item "$dialog" "$picker" "$(e2e_id system IDOK)"
+qb_poll "$e2e_timeout_ms" e2e_window_gone "$dialog" "$picker" || e2e_fail "OK closes the font dialog"
+e2e_check_equal "OK in the font dialog without a change keeps the face" "$(e2e_probe_text "ＭＳ ゴシック")" "$(field IDC_FONT | cut -d, -f1)"
+# A face typed over the one the dialog starts with, then Return.
+e2e_click_item "$dialog" "$title" "$(e2e_id editor IDC_FONT_PICK)"
+qb_poll "$e2e_timeout_ms" picker_opened && qb_poll "$e2e_timeout_ms" e2e_keys_reach_foreground || e2e_abort "the font dialog opens again"
+e2e_type "MS UI Gothic"
+e2e_key Return
+qb_poll "$e2e_timeout_ms" e2e_window_gone "$dialog" "$picker" || e2e_fail "Return closes the font dialog"
+e2e_check_equal "the chosen face is the panel's" "MS UI Gothic" "$(field IDC_FONT | cut -d, -f1)"
 
 # Save as into a folder that cannot be written: the failure is shown and the
 # caption names the new file all the same.

@@ -113,7 +113,8 @@ e2e_activate() {
   local xWindow
   xWindow=$(e2e_window_field xwindow "$1" "$2")
   [ -n "$xWindow" ] && [ "$xWindow" != 0x0 ] && xdotool windowactivate "$xWindow" 2>/dev/null
-  if e2e_probe wait foreground "$1" "$2" "$e2e_timeout_ms" >/dev/null; then
+  if e2e_probe wait foreground "$1" "$2" "$e2e_timeout_ms" >/dev/null &&
+    qb_poll "$e2e_timeout_ms" e2e_keys_reach_foreground; then
     e2e_ok "$2 is in the foreground"
   else
     e2e_fail "$2 is in the foreground" "foreground: $(e2e_probe foreground | tr '\n' ' ')"
@@ -452,9 +453,10 @@ e2e_end_tray_server() { wineserver -k 2>/dev/null; }
 # e2e_tool_folder: a program folder for this scenario, so that what the tool
 # writes stays here: the deliverables of the build and the shipped files (the
 # build's program folder keeps what the user's runs saved); e2e_start starts
-# programs in it from now on.
+# programs in it from now on. Its name has a blank, as under Program Files,
+# so that a path the tool passes on unquoted shows.
 e2e_tool_folder() {
-  local folder=$QB_E2E_WORK/program
+  local folder="$QB_E2E_WORK/program folder"
   rm -rf "$folder"
   mkdir -p "$folder" && cp "$QB_E2E_DIST"/*.exe "$QB_E2E_DIST"/*.dll "$folder"/ &&
     cp -r "$e2e_shipped"/. "$folder"/ || e2e_abort "the program folder is made"
@@ -470,7 +472,8 @@ e2e_shipped=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../data" && pwd)
 e2e_start_notepad() {
   qb_session_spawn e2e_exec_in_dist 'C:\windows\system32\notepad.exe'
   e2e_notepad_pid=$qb_spawned_pid
-  e2e_probe wait foreground Notepad - "$e2e_timeout_ms" >/dev/null || e2e_abort "Notepad is in the foreground"
+  e2e_probe wait foreground Notepad - "$e2e_timeout_ms" >/dev/null && qb_poll "$e2e_timeout_ms" e2e_keys_reach_foreground ||
+    e2e_abort "Notepad is in the foreground"
 }
 
 # e2e_notepad_text: Notepad's text, one "line TEXT" per line.
@@ -526,10 +529,10 @@ e2e_tap_button() {
   e2e_click $((left + x)) $((top + y))
 }
 
-# e2e_expect_foreground CHECK CLASS: the foreground window is of CLASS.
-e2e_expect_foreground() {
-  e2e_check_equal "$1" "class $2" "$(e2e_probe foreground | grep '^class ')"
-}
+# e2e_expect_foreground CHECK CLASS: the foreground window is of CLASS, once
+# Wine has settled a click into the tray (its docking window may hold the
+# foreground a moment).
+e2e_expect_foreground() { e2e_expect_output "$1" "class $2" e2e_foreground_class; }
 
 # The tray icon's cells: S (Shift), 1 (setting 1), C (Ctrl), A (Alt), coloured
 # while their state holds.
@@ -573,23 +576,38 @@ e2e_find_tray_icon() {
   e2e_ok "the tray icon is shown at $e2e_tray_icon"
 }
 
-# e2e_icon_cells S ONE C A: the pixel specs of e2e_expect_pixels for the
-# frame corner of each cell of the tray icon, each given as "R G B".
+# e2e_icon_cells BOX S ONE C A: the pixel specs of e2e_pixels_match for the
+# frame corner of each cell of the tray icon shown in BOX, each given as
+# "R G B".
 e2e_icon_cells() {
   local x y w h
-  read -r x y w h <<<"$e2e_tray_icon"
+  read -r x y w h <<<"$1"
+  shift
   echo "$x $y $1"
   echo "$((x + w - 1)) $y $2"
   echo "$x $((y + h - 1)) $3"
   echo "$((x + w - 1)) $((y + h - 1)) $4"
 }
 
+# e2e_tray_icon_is S ONE C A: the icon on the screen now shows these cells,
+# found where it is in the same screenshot: under load the tray moves an
+# icon some pixels while it lays it out, seconds after it showed.
+e2e_tray_icon_is() {
+  local shot cells=()
+  shot=$(e2e_screenshot) || return 1
+  mapfile -t cells < <(e2e_icon_cells "$(e2e_tray_icon_box "$shot")" "$@")
+  e2e_pixels_match "$shot" 40 "${cells[@]}"
+}
+
 # e2e_expect_tray_icon CHECK S ONE C A
 e2e_expect_tray_icon() {
-  local name=$1 cells=()
+  local name=$1
   shift
-  mapfile -t cells < <(e2e_icon_cells "$@")
-  e2e_expect_pixels "$name" 40 "${cells[@]}"
+  if qb_poll "$e2e_timeout_ms" e2e_tray_icon_is "$@"; then
+    e2e_ok "$name"
+  else
+    e2e_fail "$name" "not after $e2e_timeout_ms ms:" "${e2e_pixels_seen[@]}"
+  fi
 }
 
 # e2e_click_tray_icon BUTTON: a click with mouse button 1 (left) or 3 (right).
@@ -600,22 +618,70 @@ e2e_click_tray_icon() {
 }
 
 # e2e_open_tray_menu CHECK: a right click on the tray icon, waited for until
-# the tool's menu shows. Under load Wine loses a key sent the moment the menu
-# appears, and the keyboard walk through the menu then goes astray; a user's
-# first key comes far later, so the scenarios give the menu that moment.
+# the tool's menu shows and takes the keys. Wine's menu takes every mouse
+# move it handles, also the one it makes itself when it grabs the pointer,
+# for the pointer leaving its items, and drops the item that the keys had
+# chosen; under load that move comes after the first keys. So the pointer is
+# moved onto the first item and off again, each seen on the screen, and the
+# keys come after every move.
 e2e_open_tray_menu() {
-  local failures=$e2e_failures
+  local failures=$e2e_failures x y w h
   e2e_click_tray_icon 3
   e2e_expect_menus "$1" 1
+  read -r x y w h <<<"$e2e_tray_icon"
+  e2e_menu_pointer_fence $((x + w / 2)) $((y + h / 2))
   # A menu that never came is rare; the window in front then tells more.
   [ "$e2e_failures" -eq "$failures" ] || e2e_probe foreground | sed 's/^/    /'
 }
 
 # e2e_expect_menus CHECK COUNT: waits until COUNT menus are open (a submenu
-# counts), then gives the newest one that moment.
+# counts), with the keys going to the menu's owner.
 e2e_expect_menus() {
   e2e_expect_output "$1" "$2" e2e_menu_count
-  sleep 0.2
+  e2e_keys_to_foreground
+}
+
+# e2e_keys_to_foreground: the X focus on the foreground window, where Windows
+# sends the keys. Wine asks the window manager to activate the window it
+# makes the foreground, with the time of the last X event its process saw;
+# openbox refuses a time older than its last activation (Notepad's, by the
+# scenario), and the X focus, and with it the keys, stays behind. The
+# scenario then moves the X focus itself.
+e2e_keys_to_foreground() {
+  e2e_keys_reach_foreground && return 0
+  xdotool windowfocus "$(e2e_probe foreground | sed -n 's/^xwindow //p')" 2>/dev/null
+  qb_poll "$e2e_timeout_ms" e2e_keys_reach_foreground ||
+    echo "note: the X focus $(xdotool getwindowfocus) stays off the foreground window:" $(e2e_probe foreground)
+}
+
+# e2e_menu_pointer_fence X Y: the pointer onto the first item of the newest
+# menu until it is lit, then to X Y outside the menu until it is not.
+e2e_menu_pointer_fence() {
+  local left top right bottom
+  read -r left top right bottom <<<"$(e2e_open_menus | head -n 1)"
+  [ -n "$bottom" ] || return 0
+  e2e_menu_item_spot="$((left + 4)) $((top + 8))"
+  xdotool mousemove $(((left + right) / 2)) $((top + 8))
+  qb_poll "$e2e_timeout_ms" e2e_menu_item_lit || e2e_fail "the first menu item lights under the pointer"
+  xdotool mousemove "$1" "$2"
+  qb_poll "$e2e_timeout_ms" e2e_menu_item_unlit || e2e_fail "the first menu item goes out with the pointer"
+}
+
+# The colour of a lit menu item in Wine's default look.
+e2e_menu_highlight="48 150 250"
+
+# e2e_menu_item_lit: the pixel e2e_menu_item_spot, in the first item's margin,
+# has the highlight's colour.
+e2e_menu_item_lit() { e2e_pixels_match "$(e2e_screenshot)" 40 "$e2e_menu_item_spot $e2e_menu_highlight"; }
+
+e2e_menu_item_unlit() { ! e2e_menu_item_lit; }
+
+# e2e_keys_reach_foreground: X keys go to the foreground window. Wine hands a
+# key to the window whose X window has the X focus, which follows the
+# foreground only once the window manager has moved it; keys typed before
+# that go to the window in front before, Notepad under the tool's menu.
+e2e_keys_reach_foreground() {
+  [ "$(printf '0x%x' "$(xdotool getwindowfocus 2>/dev/null)")" = "$(e2e_probe foreground | sed -n 's/^xwindow //p')" ]
 }
 
 # e2e_open_menus: "LEFT TOP RIGHT BOTTOM" of each open popup menu, top-most first.
@@ -705,6 +771,34 @@ e2e_click_item() {
   centre=$(e2e_item_centre "$@") || return 1
   [ -n "$centre" ] || e2e_abort "control $3 of $2 is there"
   e2e_click $centre
+}
+
+# e2e_click_caption CLASS TITLE CAPTION: a left click on the control that
+# shows CAPTION, as a user finds a button; there must be one.
+e2e_click_caption() {
+  local ids
+  ids=$(e2e_probe caption "$1" "$2" "$3" | sed -n 's/^id //p')
+  [ -n "$ids" ] && [ "$(wc -l <<<"$ids")" -eq 1 ] || e2e_abort "$2 has one control captioned $3" "ids: ${ids//$'\n'/ }"
+  e2e_click_item "$1" "$2" "$ids"
+}
+
+# e2e_read_places CLASS TITLE: "LEFT TOP RIGHT BOTTOM" of each control of the
+# window, by id, into e2e_places.
+declare -A e2e_places
+e2e_read_places() {
+  local id place
+  e2e_places=()
+  while read -r id place; do e2e_places[$id]=$place; done < <(e2e_probe controls "$1" "$2" | sed -n 's/^control //p')
+}
+
+# e2e_beside LEFT_ID RIGHT_ID [GAP]: after e2e_read_places, the two controls
+# stand in one row, the first left of the second by less than GAP pixels
+# (12), as the layout pairs a box with its button or neighbour.
+e2e_beside() {
+  local l1 t1 r1 l2 t2
+  read -r l1 t1 r1 _ <<<"${e2e_places[$1]:-}"
+  read -r l2 t2 _ <<<"${e2e_places[$2]:-}"
+  [ -n "$t1" ] && [ "$t1" = "$t2" ] && [ "$r1" -le "$l2" ] && [ $((l2 - r1)) -lt "${3:-12}" ]
 }
 
 # e2e_retype CLASS TITLE ID TEXT: as a user does it: a click into the box,

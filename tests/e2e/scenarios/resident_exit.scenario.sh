@@ -15,18 +15,27 @@ e2e_find_tray_icon
 e2e_start_notepad
 e2e_expect_panel_at "Notepad's panel is shown at its stored place" "$notepadPanel"
 
-# drag_panel X Y DX DY: pressed at X Y, moved in two steps a user's pace apart.
+# drag_panel X Y DX DY [CMD]: pressed at X Y, moved in two steps a user's
+# pace apart, CMD run between them.
 drag_panel() {
   xdotool mousemove "$1" "$2" mousedown 1
   sleep 0.1
   xdotool mousemove $(($1 + $3 / 2)) $(($2 + $4 / 2))
   sleep 0.1
+  [ -z "${5:-}" ] || "$5"
   xdotool mousemove $(($1 + $3)) $(($2 + $4))
   sleep 0.1
   xdotool mouseup 1
 }
 
-drag_panel 301 201 50 40
+# The X server holds the pointer for the pressed window itself, so only the
+# panel's capture tells that Windows would keep sending it a fast drag.
+panelWindow=$(e2e_window_field window QBDPanel qbd)
+expect_capture_held() {
+  e2e_expect_output "the panel holds the mouse while it is dragged" "$panelWindow" e2e_window_field capture QBDPanel qbd
+}
+drag_panel 301 201 50 40 expect_capture_held
+e2e_expect_output "and lets it go at the release" 0x00000000 e2e_window_field capture QBDPanel qbd
 e2e_expect_panel_at "dragging the panel beside its buttons moves it" "$draggedPanel"
 e2e_expect_foreground "Notepad kept the foreground during the drag" Notepad
 

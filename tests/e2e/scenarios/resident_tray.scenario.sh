@@ -17,12 +17,19 @@ e2e_expect_panel_at "Notepad's panel is shown" "$notepadPanel"
 
 idle=("$e2e_icon_grey" "$e2e_icon_setting1" "$e2e_icon_grey" "$e2e_icon_grey")
 e2e_expect_tray_icon "no key held in setting 1: icon 107" "${idle[@]}"
-xdotool keydown shift keydown ctrl
+xdotool keydown shift
+e2e_expect_tray_icon "Shift held: icon 108" "$e2e_icon_shift" "$e2e_icon_setting1" "$e2e_icon_grey" "$e2e_icon_grey"
+xdotool keydown ctrl
 held=$(qb_now_ms)
 e2e_expect_tray_icon "Shift and Ctrl held: icon 109" "$e2e_icon_shift" "$e2e_icon_setting1" "$e2e_icon_ctrl" "$e2e_icon_grey"
 echo "note: icon 109 seen $(($(qb_now_ms) - held)) ms after the keys went down"
 xdotool keyup ctrl keyup shift
 e2e_expect_tray_icon "released: icon 107 again" "${idle[@]}"
+xdotool keydown alt
+e2e_expect_tray_icon "Alt held: icon 111" "$e2e_icon_grey" "$e2e_icon_setting1" "$e2e_icon_grey" "$e2e_icon_alt"
+# Ctrl between Alt's press and release, so that Notepad's menu bar stays shut.
+xdotool keydown ctrl keyup ctrl keyup alt
+e2e_expect_tray_icon "released: icon 107 once more" "${idle[@]}"
 
 e2e_click_tray_icon 1
 e2e_expect_output "a left click on the icon switches to setting 2, which hides the panel" "0" \
