@@ -43,12 +43,15 @@ public:
 
     bool IsInstalled(LowLevelHook hook) const { return Installed[Index(hook)]; }
 
-    // Input of one kind arrives now; the thread hears of it first when its
-    // hook is in and the system still calls it.
+    // Input of one kind arrives now. While its hook is in, the thread hears
+    // of the input (as raw input), and of the event too when the system
+    // still calls the hook.
     void Input(HookThread& thread, LowLevelHook hook, uint32_t time, bool hooksCalled)
     {
         Now = LastInput[Index(hook)] = time;
-        if (!hooksCalled || !IsInstalled(hook)) return;
+        if (!IsInstalled(hook)) return;
+        thread.OnInputArrived();
+        if (!hooksCalled) return;
         if (hook == LowLevelHook::Mouse) {
             thread.OnMouseEvent(0, 0x0200, 0);
         } else {

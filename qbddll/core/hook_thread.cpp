@@ -95,11 +95,9 @@ bool HookThread::WantedHooksIn() const
 // system refused one, which the watchdog then tries again.
 bool HookThread::UpdateHooks()
 {
-    bool watch = false;
     for (LowLevelHook hook : Kinds) {
         HookState& state = Hooks[Index(hook)];
         bool wanted = HasWork(hook);
-        watch = watch || wanted;
         if (wanted == state.Installed) continue;
         if (!wanted) {
             System.RemoveHook(hook);
@@ -111,9 +109,24 @@ bool HookThread::UpdateHooks()
         // Read after the hook is in: a release after this read comes to it.
         if (state.Installed && hook == LowLevelHook::Mouse) LeftButtonDown = System.LeftButtonDown();
     }
+    FollowWatchdog();
+    return WantedHooksIn();
+}
+
+// The idle tool wakes for nothing: the watchdog looks while there is input
+// to compare with the hooks' calls, and while a refused hook waits.
+void HookThread::FollowWatchdog()
+{
+    bool anyIn = HookInstalled(LowLevelHook::Keyboard) || HookInstalled(LowLevelHook::Mouse);
+    bool watch = Running && (!WantedHooksIn() || (anyIn && InputSinceLook));
     if (watch != WatchdogRunning) System.RunWatchdog(watch);
     WatchdogRunning = watch;
-    return WantedHooksIn();
+}
+
+void HookThread::OnInputArrived()
+{
+    InputSinceLook = true;
+    FollowWatchdog();
 }
 
 // The press on the panel reached the main thread before the mouse hook was
@@ -142,6 +155,13 @@ void HookThread::PostReleaseNotice()
 void HookThread::OnWatchdogTick()
 {
     if (!Running) return;
+    InputSinceLook = false;
+    Look();
+    FollowWatchdog();
+}
+
+void HookThread::Look()
+{
     // Hooks the system refused are tried again at each look.
     if (!WantedHooksIn()) {
         if (UpdateHooks() && PuttingBack) PutBack();

@@ -9,7 +9,7 @@
 constexpr uintptr_t MouseLeftDown = 0x0201;
 constexpr uintptr_t MouseLeftUp = 0x0202;
 
-// How often the watchdog looks while a hook is wanted.
+// How often the watchdog looks while input comes or a hook is refused.
 constexpr unsigned WatchdogPeriod = 1000;
 
 // Everything the two low-level hooks decide, on the one thread that runs
@@ -34,6 +34,9 @@ public:
     intptr_t OnMouseEvent(int32_t code, uintptr_t message, intptr_t lParam);
     // Takes over what the command carries.
     void OnCommand(unsigned command, uintptr_t wParam, intptr_t lParam);
+    // Input of a kind whose hook is in has come, whether the hook was called
+    // or not.
+    void OnInputArrived();
     // A system that passed over a hook too slow to answer removes it without
     // notice: input of its kind then arrives while it is not called. When
     // that is seen at two looks, the hooks go back in, with nothing of the old
@@ -65,7 +68,9 @@ private:
     bool HasWork(LowLevelHook hook) const;
     bool WantedHooksIn() const;
     bool UpdateHooks();
+    void FollowWatchdog();
     void ArmReleaseNotice();
+    void Look();
     bool EndNoticeIfButtonUp();
     void PostReleaseNotice();
     bool InputWentBy(LowLevelHook hook, uint32_t* lastInput);
@@ -79,6 +84,8 @@ private:
     bool Running = false;  // between the start and the stop
     HookState Hooks[LowLevelHookCount];
     bool WatchdogRunning = false;
+    // Since the watchdog last looked; without input a dropped hook shows nothing.
+    bool InputSinceLook = false;
     // Hooks found dropped and not yet all back: counted once they are.
     bool PuttingBack = false;
     // The next left-button release is told to the main window.

@@ -158,18 +158,20 @@ public:
         }
     }
 
-    void NoteRawInput(const MSG& message)
+    // False for anything but the keyboard's and the mouse's input.
+    bool NoteRawInput(const MSG& message)
     {
         RAWINPUTHEADER header;
         UINT size = sizeof header;
         if (GetRawInputData(reinterpret_cast<HRAWINPUT>(message.lParam), RID_HEADER, &header, &size, sizeof header) !=
             sizeof header) {
-            return;
+            return false;
         }
-        if (header.dwType != RIM_TYPEKEYBOARD && header.dwType != RIM_TYPEMOUSE) return;
+        if (header.dwType != RIM_TYPEKEYBOARD && header.dwType != RIM_TYPEMOUSE) return false;
         int index = Index(header.dwType == RIM_TYPEKEYBOARD ? LowLevelHook::Keyboard : LowLevelHook::Mouse);
         LastInput[index] = static_cast<uint32_t>(message.time);
         InputSeen[index] = true;
+        return true;
     }
 
     uint32_t Timeout = 1000;
@@ -259,7 +261,7 @@ DWORD WINAPI HookThreadMain(LPVOID parameter)
     }
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (message.hwnd == InputWindow) {
-            if (message.message == WM_INPUT) System.NoteRawInput(message);
+            if (message.message == WM_INPUT && System.NoteRawInput(message)) Thread.OnInputArrived();
             if (message.message == WM_TIMER && message.wParam == WatchdogTimer) Thread.OnWatchdogTick();
             // The system frees the raw input's data there.
             DispatchMessageW(&message);

@@ -323,9 +323,41 @@ TEST_F(HookThreadTest, EachHookIsInOnlyWhileItHasWork)
         EXPECT_EQ(System.IsInstalled(LowLevelHook::Mouse), step.Mouse);
         EXPECT_EQ(Thread.HookInstalled(LowLevelHook::Keyboard), step.Keyboard);
         EXPECT_EQ(Thread.HookInstalled(LowLevelHook::Mouse), step.Mouse);
-        EXPECT_EQ(System.WatchdogRunning, step.Keyboard || step.Mouse);
+        if (!step.Keyboard && !step.Mouse) {
+            EXPECT_FALSE(System.WatchdogRunning);
+        }
     }
     EXPECT_EQ(NoticesPosted().size(), 1u);
+}
+
+// Without input a dropped hook shows nothing, and the idle tool wakes for
+// nothing; a refused hook is tried at each look until it is in.
+TEST_F(HookThreadTest, TheWatchdogLooksWhileInputComesOrAHookIsRefused)
+{
+    EXPECT_FALSE(System.WatchdogRunning);
+    System.Input(Thread, LowLevelHook::Keyboard, 1500, true);
+    EXPECT_TRUE(System.WatchdogRunning);
+    System.Input(Thread, LowLevelHook::Keyboard, 2400, true);
+    Tick(2500);
+    EXPECT_FALSE(System.WatchdogRunning);
+    // Input of a kind whose hook is out is not heard of.
+    System.Input(Thread, LowLevelHook::Mouse, 3600, true);
+    EXPECT_FALSE(System.WatchdogRunning);
+    // Dropped: the next key settles it, however long after.
+    MissedInput(5000);
+    EXPECT_TRUE(System.WatchdogRunning);
+    Tick(5500);
+    EXPECT_FALSE(System.WatchdogRunning);
+    MissedInput(70000);
+    System.InstallSucceeds = false;
+    Tick(70500);
+    EXPECT_EQ(Thread.Reinstalls, 0u);
+    EXPECT_TRUE(System.WatchdogRunning);
+    Tick(71500);
+    System.InstallSucceeds = true;
+    Tick(72500);
+    EXPECT_EQ(Thread.Reinstalls, 1u);
+    EXPECT_FALSE(System.WatchdogRunning);
 }
 
 // The release comes to the hook only after it is in; what went before, the
@@ -413,7 +445,6 @@ TEST(HookThreadStart, WhatIsInForceBeforeTheStartIsHookedByTheStart)
     EXPECT_TRUE(system.Calls.empty());
     EXPECT_TRUE(thread.Start(MainWnd));
     EXPECT_EQ(system.Calls, (std::vector<std::string>{"Install keyboard, keys down 0"}));
-    EXPECT_TRUE(system.WatchdogRunning);
 }
 
 }  // namespace
