@@ -141,8 +141,8 @@ public:
         *time = LastInput[Index(hook)];
         return InputSeen[Index(hook)];
     }
-    // The asynchronous state follows the buttons as the hooks pass them on,
-    // before any swap of the buttons.
+    // The asynchronous state is that of the physical buttons; the hooks see
+    // them as the user swapped them.
     bool LeftButtonDown() override
     {
         return (GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) & 0x8000) != 0;

@@ -408,43 +408,44 @@ TEST_F(HookThreadTest, ADroppedMouseHookIsPutBackWhileTheKeyboardHookAnswers)
     EXPECT_TRUE(System.IsInstalled(LowLevelHook::Keyboard));
 }
 
-TEST(HookThreadStart, NoHooksNoNoticeAndNothingToRemove)
+// A thread not yet started, with translation in force already.
+class HookThreadStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const KeyTransEntry aToX[] = {{'A', 'X', 0}};
+        Client.SetKeyTrans(aToX, 1);
+        Client.SetKeyOnOff(1);
+    }
+
+    FakePlatform Os;
+    FakeHookSystem System{Os};
+    HookThread Thread{Os, System};
+    FakeHookQueue Queue;
+    HookClient Client{Thread, Queue};
+};
+
+TEST_F(HookThreadStart, NoHooksNoNoticeAndNothingToRemove)
 {
-    FakePlatform os;
-    FakeHookSystem system{os};
-    HookThread thread{os, system};
-    FakeHookQueue queue;
-    HookClient client{thread, queue};
-    const KeyTransEntry aToX[] = {{'A', 'X', 0}};
-    client.SetKeyTrans(aToX, 1);
-    client.SetKeyOnOff(1);
-    system.InstallSucceeds = false;
-    EXPECT_FALSE(thread.Start(MainWnd));
-    thread.OnWatchdogTick();
-    thread.Stop();
-    EXPECT_EQ(system.Calls, (std::vector<std::string>{"Install keyboard, keys down 0"}));
-    EXPECT_FALSE(system.WatchdogRunning);
+    System.InstallSucceeds = false;
+    EXPECT_FALSE(Thread.Start(MainWnd));
+    Thread.OnWatchdogTick();
+    Thread.Stop();
+    EXPECT_EQ(System.Calls, (std::vector<std::string>{"Install keyboard, keys down 0"}));
+    EXPECT_FALSE(System.WatchdogRunning);
     // Before any start the main window is unknown: a notice has nowhere to go.
-    HookThread idle{os, system};
+    HookThread idle{Os, System};
     idle.OnCommand(HookCmdCap, 0, 0);
-    EXPECT_TRUE(os.PostedMessages.empty());
+    EXPECT_TRUE(Os.PostedMessages.empty());
 }
 
 // Until the start, changes are made on the caller's thread, which must not
 // own the hooks.
-TEST(HookThreadStart, WhatIsInForceBeforeTheStartIsHookedByTheStart)
+TEST_F(HookThreadStart, WhatIsInForceBeforeTheStartIsHookedByTheStart)
 {
-    FakePlatform os;
-    FakeHookSystem system{os};
-    HookThread thread{os, system};
-    FakeHookQueue queue;
-    HookClient client{thread, queue};
-    const KeyTransEntry aToX[] = {{'A', 'X', 0}};
-    client.SetKeyTrans(aToX, 1);
-    client.SetKeyOnOff(1);
-    EXPECT_TRUE(system.Calls.empty());
-    EXPECT_TRUE(thread.Start(MainWnd));
-    EXPECT_EQ(system.Calls, (std::vector<std::string>{"Install keyboard, keys down 0"}));
+    EXPECT_TRUE(System.Calls.empty());
+    EXPECT_TRUE(Thread.Start(MainWnd));
+    EXPECT_EQ(System.Calls, (std::vector<std::string>{"Install keyboard, keys down 0"}));
 }
 
 }  // namespace
