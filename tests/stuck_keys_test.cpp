@@ -166,7 +166,7 @@ public:
         case ActMarked: {
             uint32_t vk = static_cast<uint32_t>(action.Key);
             LowLevelKeyEvent event{0, 0x100, 0, vk, action.Flags | 0x10, SelfInputMarker};
-            LastResult = Thread.OnKeyEvent(event);
+            LastResult = Hooked(event);
             break;
         }
         case ActReload:
@@ -344,6 +344,12 @@ private:
         }
     }
 
+    // The thread hears of a key only while its keyboard hook is in.
+    intptr_t Hooked(const LowLevelKeyEvent& event)
+    {
+        return System.IsInstalled(LowLevelHook::Keyboard) ? Thread.OnKeyEvent(event) : Os.NextHookResult;
+    }
+
     // The user's finger is on the key whether or not the event passes; the
     // system's state of the key changes only when it does.
     void UserKey(const Action& action)
@@ -351,7 +357,7 @@ private:
         bool down = action.Kind == ActKeyDown;
         LowLevelKeyEvent event{0, down ? 0x100u : 0x101u, 0, static_cast<uint32_t>(action.Key),
                                action.Flags | (down ? 0 : LowLevelKeyUp), 0};
-        LastResult = Thread.OnKeyEvent(event);
+        LastResult = Hooked(event);
         UserHolds[action.Key] = down;
         if (LastResult != 1) Os.SetPhysicalKey(action.Key, down);
     }

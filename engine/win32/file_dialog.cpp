@@ -1,5 +1,6 @@
 #include "engine/win32/file_dialog.h"
 
+#include "engine/win32/system_function.h"
 #include "engine/win32/wide_text.h"
 
 #include <commdlg.h>
@@ -55,9 +56,13 @@ FileChoice RunFileDialog(HWND owner, const FileDialogRequest& request, std::stri
     dialog.lpstrTitle = NoneOr(title);
     dialog.lpstrDefExt = NoneOr(extension);
     dialog.Flags = OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | KindFlags(request.Kind);
+    static auto* const open = SystemFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+    static auto* const save = SystemFunction<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
+    static auto* const error = SystemFunction<decltype(CommDlgExtendedError)>(L"comdlg32.dll", "CommDlgExtendedError");
+    auto* choose = request.Kind == FileSave ? save : open;
+    if (choose == nullptr || error == nullptr) return FileCancelled;
     for (;;) {
-        BOOL chosen = request.Kind == FileSave ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
-        if (!chosen) return CommDlgExtendedError() == FNERR_BUFFERTOOSMALL ? FileTooLong : FileCancelled;
+        if (!choose(&dialog)) return error() == FNERR_BUFFERTOOSMALL ? FileTooLong : FileCancelled;
         std::string chosenPath;
         if (Cp932(file, &chosenPath)) {
             *path = chosenPath;

@@ -127,6 +127,15 @@ void KeyTranslation::SetKeyDevMask(uint32_t mask, uint32_t value)
     DevValue = value;
 }
 
+bool KeyTranslation::WantsKeyEvents() const
+{
+    if (KeyInWnd != nullptr) return true;
+    for (int slot = 0; slot < KeySlotCount; ++slot) {
+        if ((Table.KeyFlag[slot] & HeldFlag) || (KeyOn != 0 && IsActiveSlot(slot))) return true;
+    }
+    return false;
+}
+
 bool KeyTranslation::IsActiveSlot(int slot) const
 {
     if (slot < 1 || slot >= KeySlotCount) return false;

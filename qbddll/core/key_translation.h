@@ -52,6 +52,9 @@ public:
     void SetTabKey(const int32_t* keys);
     void SetKeyDevMask(uint32_t mask, uint32_t value);
     void SetKeyInWnd(WindowHandle window) { KeyInWnd = window; }
+    // Whether any key event could come out other than it went in: a capture
+    // armed, an output held, or translation on with a slot that does something.
+    bool WantsKeyEvents() const;
 
     KeyTransTable Table{};
     int32_t KeyOn = 0;

@@ -100,36 +100,88 @@ bool ForegroundTakesOurInput()
     return Applications.Describe(foreground, &facts) && !facts.Elevated;
 }
 
+// The hook thread's own window: the target of its raw input and its timer.
+HWND InputWindow;
+constexpr UINT_PTR WatchdogTimer = 1;
+
+// Raw input of a hook's kind comes while the hook is in, whether the hook is
+// called or not: the sign of input that went by it. The last-input time of
+// the system would not do, since it moves with either kind.
+bool WatchRawInput(LowLevelHook hook, bool on)
+{
+    RAWINPUTDEVICE device = {1, static_cast<USHORT>(hook == LowLevelHook::Keyboard ? 6 : 2),
+                             static_cast<DWORD>(on ? RIDEV_INPUTSINK : RIDEV_REMOVE), on ? InputWindow : nullptr};
+    return RegisterRawInputDevices(&device, 1, sizeof device) != FALSE;
+}
+
 class Win32HookSystem : public HookSystem {
 public:
     constexpr Win32HookSystem() = default;
-    bool InstallHooks() override
+    bool InstallHook(LowLevelHook hook) override
     {
-        KeyHook = SetWindowsHookExW(WH_KEYBOARD_LL, KeyHookProc, ModuleHandle, 0);
-        MouseHook = SetWindowsHookExW(WH_MOUSE_LL, MouseHookProc, ModuleHandle, 0);
-        if (KeyHook != nullptr && MouseHook != nullptr) return true;
-        RemoveHooks();
-        return false;
+        HHOOK& handle = Handle(hook);
+        handle = hook == LowLevelHook::Keyboard ? SetWindowsHookExW(WH_KEYBOARD_LL, KeyHookProc, ModuleHandle, 0)
+                                                : SetWindowsHookExW(WH_MOUSE_LL, MouseHookProc, ModuleHandle, 0);
+        if (handle == nullptr) return false;
+        InputSeen[Index(hook)] = false;
+        WatchRawInput(hook, true);
+        return true;
     }
-    void RemoveHooks() override
+    void RemoveHook(LowLevelHook hook) override
     {
-        if (KeyHook != nullptr) UnhookWindowsHookEx(KeyHook);
-        if (MouseHook != nullptr) UnhookWindowsHookEx(MouseHook);
-        KeyHook = nullptr;
-        MouseHook = nullptr;
+        HHOOK& handle = Handle(hook);
+        if (handle == nullptr) return;
+        WatchRawInput(hook, false);
+        UnhookWindowsHookEx(handle);
+        handle = nullptr;
     }
     uint32_t TickCount() override { return GetTickCount(); }
-    bool LastInputTime(uint32_t* time) override
+    bool LastInputTime(LowLevelHook hook, uint32_t* time) override
     {
-        LASTINPUTINFO info = {sizeof info, 0};
-        if (!GetLastInputInfo(&info)) return false;
-        *time = info.dwTime;
-        return true;
+        *time = LastInput[Index(hook)];
+        return InputSeen[Index(hook)];
+    }
+    // The asynchronous state is that of the physical buttons; the hooks see
+    // them as the user swapped them.
+    bool LeftButtonDown() override
+    {
+        return (GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) & 0x8000) != 0;
     }
     uint32_t HookTimeout() override { return Timeout; }
     bool InputReachesHooks() override { return InputDesktopIsOurs() && ForegroundTakesOurInput(); }
+    void RunWatchdog(bool on) override
+    {
+        if (on) {
+            SetTimer(InputWindow, WatchdogTimer, WatchdogPeriod, nullptr);
+        } else {
+            KillTimer(InputWindow, WatchdogTimer);
+        }
+    }
+
+    // False for anything but the keyboard's and the mouse's input.
+    bool NoteRawInput(const MSG& message)
+    {
+        RAWINPUTHEADER header;
+        UINT size = sizeof header;
+        if (GetRawInputData(reinterpret_cast<HRAWINPUT>(message.lParam), RID_HEADER, &header, &size, sizeof header) !=
+            sizeof header) {
+            return false;
+        }
+        if (header.dwType != RIM_TYPEKEYBOARD && header.dwType != RIM_TYPEMOUSE) return false;
+        int index = Index(header.dwType == RIM_TYPEKEYBOARD ? LowLevelHook::Keyboard : LowLevelHook::Mouse);
+        LastInput[index] = static_cast<uint32_t>(message.time);
+        InputSeen[index] = true;
+        return true;
+    }
 
     uint32_t Timeout = 1000;
+
+private:
+    static int Index(LowLevelHook hook) { return hook == LowLevelHook::Keyboard ? 0 : 1; }
+    static HHOOK& Handle(LowLevelHook hook) { return hook == LowLevelHook::Keyboard ? KeyHook : MouseHook; }
+
+    uint32_t LastInput[LowLevelHookCount] = {};
+    bool InputSeen[LowLevelHookCount] = {};
 };
 
 class ThreadQueue : public HookCommandQueue {
@@ -179,6 +231,18 @@ void DiscardQueuedCommands()
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DiscardHookCommand(message.message, message.lParam);
 }
 
+// A window only messages reach, for raw input and the watchdog's timer.
+HWND CreateInputWindow()
+{
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = ModuleHandle;
+    windowClass.lpszClassName = L"QBDHookThread";
+    RegisterClassW(&windowClass);
+    return CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, ModuleHandle,
+                           nullptr);
+}
+
 DWORD WINAPI HookThreadMain(LPVOID parameter)
 {
     auto* start = static_cast<ThreadStart*>(parameter);
@@ -186,21 +250,27 @@ DWORD WINAPI HookThreadMain(LPVOID parameter)
     MSG message;
     PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
     System.Timeout = ReadHookTimeout();
+    InputWindow = CreateInputWindow();
     // The start record lives on the caller's stack only until the event is set.
-    bool started = Thread.Start(start->MainWindow);
+    bool started = InputWindow != nullptr && Thread.Start(start->MainWindow);
     start->Started = started;
     SetEvent(start->Ready);
-    if (!started) return 1;
-    UINT_PTR watchdog = SetTimer(nullptr, 0, WatchdogPeriod, nullptr);
+    if (!started) {
+        if (InputWindow != nullptr) DestroyWindow(InputWindow);
+        return 1;
+    }
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (message.message == WM_TIMER && message.hwnd == nullptr) {
-            Thread.OnWatchdogTick();
-        } else {
+        if (message.hwnd == InputWindow) {
+            if (message.message == WM_INPUT && System.NoteRawInput(message)) Thread.OnInputArrived();
+            if (message.message == WM_TIMER && message.wParam == WatchdogTimer) Thread.OnWatchdogTick();
+            // The system frees the raw input's data there.
+            DispatchMessageW(&message);
+        } else if (message.hwnd == nullptr) {
             Thread.OnCommand(message.message, message.wParam, message.lParam);
         }
     }
-    KillTimer(nullptr, watchdog);
     Thread.Stop();
+    DestroyWindow(InputWindow);
     DiscardQueuedCommands();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "engine/win32/dialog_controls.h"
 #include "engine/win32/file_dialog.h"
 #include "engine/win32/list_control.h"
+#include "engine/win32/system_function.h"
 #include "engine/win32/wide_text.h"
 #include "resident/core/config_dialog.h"
 #include "resident/core/editor_launch.h"
@@ -157,6 +158,11 @@ INT_PTR CALLBACK ConfigDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 int Win32ConfigDialog::RunConfigDialog()
 {
+    // Here rather than at start: the panel needs no common control.
+    static auto* const initControls =
+        SystemFunction<decltype(InitCommonControlsEx)>(L"comctl32.dll", "InitCommonControlsEx");
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
+    if (initControls != nullptr) initControls(&controls);
     ConfigState state(Context);
     INT_PTR result = DialogBoxParamW(Context.Instance, MAKEINTRESOURCEW(IDD_CONFIG), nullptr, ConfigDialogProc,
                                      reinterpret_cast<LPARAM>(&state));

@@ -13,7 +13,6 @@
 #include "resident/win32/program_run.h"
 
 #include <windows.h>
-#include <commctrl.h>
 
 // The program-wide objects, in the order they must be constructed.
 Win32Platform ThePlatform;
@@ -43,8 +42,6 @@ static LRESULT CALLBACK ToolWindowProcedure(HWND window, UINT message, WPARAM wP
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
     ConfigDialogParts parts = TheTool.ForConfigDialog();
     ConfigDialogContext configContext{instance,       parts.Settings, TheKeyCodes, parts.ClearType, TheHookLibrary,
                                       parts.Window, parts.ProgramFolder};

@@ -6,7 +6,9 @@
 # and bringing the panel back; cancel bringing deleted rows back; the editor
 # started for a row's panel file. Buttons are clicked by their captions, a
 # tablet key and an application are chosen from their lists with the mouse,
-# a row is selected with the keyboard and opened with a double click.
+# a row is selected with the keyboard and opened with a double click. The
+# common controls and the file dialogs are loaded only once the dialog is
+# opened.
 
 e2e_tray_desktop
 e2e_tool_folder
@@ -55,7 +57,14 @@ open_config() {
   e2e_expect_window visible "$dlg" "$config"
 }
 
+# tool_loaded DLL: 1 when the tool's process has loaded DLL, else 0.
+tool_loaded() { e2e_probe modules QBDPanel qbd | grep -cix "module $1"; }
+# They serve only this dialog and cost the start-up more than all the panel needs.
+e2e_check_equal "the common controls wait for the dialog" 0 "$(tool_loaded comctl32.dll)"
+e2e_check_equal "so do the file dialogs" 0 "$(tool_loaded comdlg32.dll)"
+
 open_config "first opening"
+e2e_check_equal "the dialog loads the common controls" 1 "$(tool_loaded comctl32.dll)"
 e2e_expect_output "the panel hides while the dialog is open" 0 e2e_window_field visible QBDPanel qbd
 e2e_check_equal "the table is listed" "notepad.exe|notepad.pnl|両/300,200 |general.pnl|両/未定" "$(config_rows)"
 e2e_expect_unclipped "its columns fit their texts" "$dlg" "$config" "$(e2e_id tool IDC_ENTRY_LIST)"

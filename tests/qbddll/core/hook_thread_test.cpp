@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,15 @@ protected:
                                release ? LowLevelKeyUp : 0u, 0};
         return Thread.OnKeyEvent(event);
     }
-    intptr_t Mouse(uintptr_t message) { return Thread.OnMouseEvent(0, message, 0x77); }
-    // Input the hooks are not called for.
-    void MissedInput(uint32_t time) { System.Input(Thread, time, false); }
+    // The pen as the system takes it; the mouse hook hears of it only while in.
+    intptr_t Mouse(uintptr_t message) { return System.Button(Thread, message); }
+    // Keys the keyboard hook is not called for.
+    void MissedInput(uint32_t time) { System.Input(Thread, LowLevelHook::Keyboard, time, false); }
+    void ArmNotice()
+    {
+        Client.SetCap();
+        Queue.DeliverAll(Thread);
+    }
     void Tick(uint32_t now)
     {
         System.Now = now;
@@ -57,7 +64,7 @@ protected:
     int Reinstalls() const
     {
         int count = 0;
-        for (const std::string& call : System.Calls) count += call.rfind("InstallHooks", 0) == 0 ? 1 : 0;
+        for (const std::string& call : System.Calls) count += call.rfind("Install", 0) == 0 ? 1 : 0;
         return count;
     }
 
@@ -79,7 +86,8 @@ TEST_F(HookThreadTest, DroppedHooksGoBackOnceWithEveryHeldOutputReleasedFirst)
     EXPECT_EQ(Reinstalls(), 0);
     MissedInput(2600);
     Tick(3500);
-    EXPECT_EQ(System.Calls, (std::vector<std::string>{"RemoveHooks, keys down 0", "InstallHooks, keys down 0"}));
+    EXPECT_EQ(System.Calls,
+              (std::vector<std::string>{"Remove keyboard, keys down 0", "Install keyboard, keys down 0"}));
     EXPECT_EQ(Thread.Reinstalls, 1u);
     EXPECT_EQ(Os.PostedMessages.back(), (FakePlatform::Posted{MainWnd, MSG_HOOKS_REINSTALLED, 1, 0}));
     // That input is answered for; only new input past the hooks counts again.
@@ -98,12 +106,12 @@ TEST_F(HookThreadTest, HooksAreLeftAloneWhileTheyAnswerOrNoInputComes)
 {
     // An hour without input, then typing the hooks see.
     for (uint32_t now = 1500; now < 3601000; now += WatchdogPeriod) Tick(now);
-    System.Input(Thread, 3601100, true);
+    System.Input(Thread, LowLevelHook::Keyboard, 3601100, true);
     Tick(3601600);
     // Input past the hooks once, then the hooks answer again.
     MissedInput(3602000);
     Tick(3602500);
-    System.Input(Thread, 3602600, true);
+    System.Input(Thread, LowLevelHook::Keyboard, 3602600, true);
     Tick(3603500);
     MissedInput(3604000);
     Tick(3604500);
@@ -127,13 +135,12 @@ TEST_F(HookThreadTest, OnlyAGapBeyondTheSystemsTimeoutCounts)
         {5000, 9000, false, false},          // the system cannot tell
     };
     for (const Case& c : cases) {
-        System.Now = c.LastCall;
-        Mouse(MouseMove);
-        System.LastInput = c.LastInput;
+        System.Input(Thread, LowLevelHook::Keyboard, c.LastCall, true);
+        System.LastInput[0] = c.LastInput;
         System.KnowsLastInput = c.KnowsLastInput;
         System.Calls.clear();
         Tick(c.LastCall + 2000);
-        ++System.LastInput;
+        ++System.LastInput[0];
         Tick(c.LastCall + 3000);
         EXPECT_EQ(Reinstalls(), c.Dropped ? 1 : 0) << c.LastCall << " " << c.LastInput;
     }
@@ -167,8 +174,8 @@ TEST_F(HookThreadTest, HooksTheSystemRefusesToPutBackAreTriedAtEachTickAndCounte
     System.InstallSucceeds = false;
     Tick(3500);
     Tick(4500);
-    EXPECT_EQ(System.Calls, (std::vector<std::string>{"RemoveHooks, keys down 0", "InstallHooks, keys down 0",
-                                                      "InstallHooks, keys down 0"}));
+    EXPECT_EQ(System.Calls, (std::vector<std::string>{"Remove keyboard, keys down 0", "Install keyboard, keys down 0",
+                                                      "Install keyboard, keys down 0"}));
     EXPECT_EQ(Thread.Reinstalls, 0u);
     System.InstallSucceeds = true;
     Tick(5500);
@@ -221,7 +228,7 @@ TEST_F(HookThreadTest, StopLetsGoOfHeldOutputsBeforeTheHooksGo)
 {
     Key('A', false);
     Thread.Stop();
-    EXPECT_EQ(System.Calls, (std::vector<std::string>{"RemoveHooks, keys down 0"}));
+    EXPECT_EQ(System.Calls, (std::vector<std::string>{"Remove keyboard, keys down 0"}));
     EXPECT_TRUE(Os.KeysLeftDown().empty());
     Tick(99999);
     EXPECT_EQ(Reinstalls(), 0);
@@ -278,20 +285,167 @@ TEST_F(HookThreadTest, WithoutTheThreadChangesAreMadeAtOnceAndAnUnqueuedOneIsDro
     EXPECT_EQ(Thread.Translation.Table.OutKey['B'], 'B');
 }
 
-TEST(HookThreadStart, NoHooksNoNoticeAndNothingToRemove)
+// Every input event of the desktop waits for the hooks that are in.
+TEST_F(HookThreadTest, EachHookIsInOnlyWhileItHasWork)
 {
-    FakePlatform os;
-    FakeHookSystem system{os};
-    HookThread thread{os, system};
-    system.InstallSucceeds = false;
-    EXPECT_FALSE(thread.Start(MainWnd));
-    thread.OnWatchdogTick();
-    thread.Stop();
-    EXPECT_EQ(system.Calls, (std::vector<std::string>{"InstallHooks, keys down 0"}));
+    const KeyTransEntry aToX[] = {{'A', 'X', 0}};
+    const KeyTransEntry bToB[] = {{'B', 'B', 0}};
+    struct Step {
+        const char* What;
+        std::function<void()> Act;
+        bool Keyboard, Mouse;
+    };
+    const Step steps[] = {
+        {"translation on with a table", [] {}, true, false},
+        {"translation off", [&] { Client.SetKeyOnOff(0); }, false, false},
+        {"on again", [&] { Client.SetKeyOnOff(1); }, true, false},
+        {"a table that changes no key", [&] { Client.SetKeyTrans(bToB, 1); }, false, false},
+        {"an empty table", [&] { Client.SetKeyTrans(nullptr, 0); }, false, false},
+        {"a capture armed", [&] { Client.SetKeyInWnd(Dialog); }, true, false},
+        {"the key it takes", [&] { Key('B', false); }, false, false},
+        {"a capture armed and cancelled",
+         [&] {
+             Client.SetKeyInWnd(Dialog);
+             Client.SetKeyInWnd(nullptr);
+         },
+         false, false},
+        {"a press on the panel", [&] { Mouse(MouseLeftDown); ArmNotice(); }, false, true},
+        {"a table meanwhile", [&] { Client.SetKeyTrans(aToX, 1); }, true, true},
+        {"the pen moving", [&] { Mouse(MouseMove); }, true, true},
+        {"the pen lifted", [&] { Mouse(MouseLeftUp); }, true, false},
+        {"translation off again", [&] { Client.SetKeyOnOff(0); }, false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.What);
+        step.Act();
+        Queue.DeliverAll(Thread);
+        EXPECT_EQ(System.IsInstalled(LowLevelHook::Keyboard), step.Keyboard);
+        EXPECT_EQ(System.IsInstalled(LowLevelHook::Mouse), step.Mouse);
+        EXPECT_EQ(Thread.HookInstalled(LowLevelHook::Keyboard), step.Keyboard);
+        EXPECT_EQ(Thread.HookInstalled(LowLevelHook::Mouse), step.Mouse);
+        if (!step.Keyboard && !step.Mouse) {
+            EXPECT_FALSE(System.WatchdogRunning);
+        }
+    }
+    EXPECT_EQ(NoticesPosted().size(), 1u);
+}
+
+// Without input a dropped hook shows nothing, and the idle tool wakes for
+// nothing; a refused hook is tried at each look until it is in.
+TEST_F(HookThreadTest, TheWatchdogLooksWhileInputComesOrAHookIsRefused)
+{
+    EXPECT_FALSE(System.WatchdogRunning);
+    System.Input(Thread, LowLevelHook::Keyboard, 1500, true);
+    EXPECT_TRUE(System.WatchdogRunning);
+    System.Input(Thread, LowLevelHook::Keyboard, 2400, true);
+    Tick(2500);
+    EXPECT_FALSE(System.WatchdogRunning);
+    // Input of a kind whose hook is out is not heard of.
+    System.Input(Thread, LowLevelHook::Mouse, 3600, true);
+    EXPECT_FALSE(System.WatchdogRunning);
+    // Dropped: the next key settles it, however long after.
+    MissedInput(5000);
+    EXPECT_TRUE(System.WatchdogRunning);
+    Tick(5500);
+    EXPECT_FALSE(System.WatchdogRunning);
+    MissedInput(70000);
+    System.InstallSucceeds = false;
+    Tick(70500);
+    EXPECT_EQ(Thread.Reinstalls, 0u);
+    EXPECT_TRUE(System.WatchdogRunning);
+    Tick(71500);
+    System.InstallSucceeds = true;
+    Tick(72500);
+    EXPECT_EQ(Thread.Reinstalls, 1u);
+    EXPECT_FALSE(System.WatchdogRunning);
+}
+
+// The release comes to the hook only after it is in; what went before, the
+// system's state of the button tells.
+TEST_F(HookThreadTest, TheButtonIsReadOnlyOnceTheMouseHookIsIn)
+{
+    Mouse(MouseLeftDown);
+    ArmNotice();
+    EXPECT_EQ(System.Calls, (std::vector<std::string>{"Install mouse, keys down 0", "Button read: down"}));
+}
+
+// With the mouse hook out the pen is input no hook of this thread is called
+// for, and says nothing about the keyboard hook.
+TEST_F(HookThreadTest, InputOfAKindWhoseHookIsOutIsNoSignOfDroppedHooks)
+{
+    for (uint32_t now = 2000; now < 12000; now += 100) {
+        System.Input(Thread, LowLevelHook::Mouse, now, true);
+        if (now % WatchdogPeriod == 0) Tick(now);
+    }
+    EXPECT_EQ(Reinstalls(), 0);
+    // The pen on the panel: the mouse hook is in, and each hook answers for its own kind.
+    Mouse(MouseLeftDown);
+    ArmNotice();
+    for (uint32_t now = 12000; now < 16000; now += 100) {
+        System.Input(Thread, LowLevelHook::Mouse, now, true);
+        // Two keys the keyboard hook missed.
+        if (now == 12100 || now == 13100) System.Input(Thread, LowLevelHook::Keyboard, now, false);
+        if (now % WatchdogPeriod == 0) Tick(now);
+    }
+    EXPECT_EQ(Thread.Reinstalls, 1u);
+    EXPECT_EQ(NoticesPosted().size(), 1u);
+}
+
+TEST_F(HookThreadTest, ADroppedMouseHookIsPutBackWhileTheKeyboardHookAnswers)
+{
+    Mouse(MouseLeftDown);
+    ArmNotice();
+    System.Input(Thread, LowLevelHook::Mouse, 2000, false);
+    System.Input(Thread, LowLevelHook::Keyboard, 2100, true);
+    Tick(2500);
+    System.Input(Thread, LowLevelHook::Mouse, 2600, false);
+    System.Input(Thread, LowLevelHook::Keyboard, 2700, true);
+    Tick(3500);
+    EXPECT_EQ(Thread.Reinstalls, 1u);
+    // The release it missed ends the press; the mouse hook has no work after.
+    EXPECT_EQ(NoticesPosted().size(), 1u);
+    EXPECT_FALSE(System.IsInstalled(LowLevelHook::Mouse));
+    EXPECT_TRUE(System.IsInstalled(LowLevelHook::Keyboard));
+}
+
+// A thread not yet started, with translation in force already.
+class HookThreadStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const KeyTransEntry aToX[] = {{'A', 'X', 0}};
+        Client.SetKeyTrans(aToX, 1);
+        Client.SetKeyOnOff(1);
+    }
+
+    FakePlatform Os;
+    FakeHookSystem System{Os};
+    HookThread Thread{Os, System};
+    FakeHookQueue Queue;
+    HookClient Client{Thread, Queue};
+};
+
+TEST_F(HookThreadStart, NoHooksNoNoticeAndNothingToRemove)
+{
+    System.InstallSucceeds = false;
+    EXPECT_FALSE(Thread.Start(MainWnd));
+    Thread.OnWatchdogTick();
+    Thread.Stop();
+    EXPECT_EQ(System.Calls, (std::vector<std::string>{"Install keyboard, keys down 0"}));
+    EXPECT_FALSE(System.WatchdogRunning);
     // Before any start the main window is unknown: a notice has nowhere to go.
-    HookThread idle{os, system};
+    HookThread idle{Os, System};
     idle.OnCommand(HookCmdCap, 0, 0);
-    EXPECT_TRUE(os.PostedMessages.empty());
+    EXPECT_TRUE(Os.PostedMessages.empty());
+}
+
+// Until the start, changes are made on the caller's thread, which must not
+// own the hooks.
+TEST_F(HookThreadStart, WhatIsInForceBeforeTheStartIsHookedByTheStart)
+{
+    EXPECT_TRUE(System.Calls.empty());
+    EXPECT_TRUE(Thread.Start(MainWnd));
+    EXPECT_EQ(System.Calls, (std::vector<std::string>{"Install keyboard, keys down 0"}));
 }
 
 }  // namespace

@@ -579,4 +579,36 @@ TEST_F(KeyTranslationTest, SendTransKeyReportsTheInjectionAndIgnoresBadSlots)
     ExpectNoKeyLeftDown();
 }
 
+TEST_F(KeyTranslationTest, KeyEventsAreWantedOnlyWhileSomeKeyCouldComeOutChanged)
+{
+    struct Case {
+        const char* What;
+        std::vector<KeyTransEntry> Table;
+        int32_t On;
+        bool Capture;
+        int HeldSlot;  // 0: none
+        bool Wanted;
+    };
+    const Case cases[] = {
+        {"an active slot", {{KeyA, KeyB, 0}}, 1, false, 0, true},
+        {"a key with a modifier of its own", {{KeyA, KeyA, ModShift}}, 1, false, 0, true},
+        {"translation off", {{KeyA, KeyB, 0}}, 0, false, 0, false},
+        {"an empty table", {}, 1, false, 0, false},
+        {"keys mapped to themselves", {{KeyA, KeyA, 0}, {KeyB, KeyB, 0}}, 1, false, 0, false},
+        {"only invalid entries", {{KeyA, 0, 0}}, 1, false, 0, false},
+        {"a capture armed", {}, 0, true, 0, true},
+        {"an output held with translation off", {{KeyA, KeyB, 0}}, 0, false, KeyA, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Load(c.Table);
+        Core.SetKeyOnOff(c.On);
+        Core.SetKeyInWnd(c.Capture ? CaptureWindow : nullptr);
+        if (c.HeldSlot != 0) Core.SendTransKey(c.HeldSlot, true);
+        EXPECT_EQ(Core.WantsKeyEvents(), c.Wanted);
+        Core.ReleaseHeldKeys();
+        TakeInjected();
+    }
+}
+
 }  // namespace
