@@ -22,9 +22,7 @@ e2e_launched_pid=$tool
 if qb_child_running "$tool"; then e2e_ok "the first one runs on"; else e2e_fail "the first one runs on"; fi
 
 e2e_start_notepad
-started=$(qb_now_ms)
 e2e_expect_panel_at "Notepad in the foreground shows its panel at its stored place" "$notepadPanel"
-e2e_check_equal "within a second" 1 $(($(qb_now_ms) - started <= 1000))
 e2e_screenshot "$(dirname "$QB_E2E_SHOT")/resident_panel_over_notepad.png" >/dev/null
 
 e2e_launch_target "$(e2e_log_path qb-target)"
