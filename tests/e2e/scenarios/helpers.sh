@@ -4,7 +4,11 @@
 # From run.sh: QB_E2E_DIST (program folder), QB_E2E_TOOLS (qb_probe, qb_target),
 # QB_E2E_WORK (this scenario's folder), QB_E2E_SHOT (its final screenshot).
 
-e2e_timeout_ms=5000
+# A bound for what should come, not a time anything takes: every wait ends
+# once its condition holds, and a machine busy beside the suite (two cores,
+# eight busy loops) stretches a program's start, WordPad's above all, to
+# several seconds.
+e2e_timeout_ms=20000
 e2e_checks=0
 e2e_failures=0
 e2e_launched_pid=""
