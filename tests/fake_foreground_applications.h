@@ -40,6 +40,7 @@ public:
         return true;
     }
     uint32_t GetCurrentThreadId() override { return OwnThread; }
+    uint32_t GetTrayThreadId() override { return TrayThread; }
     bool DescribeApplication(WindowHandle window, ApplicationFacts* facts) override
     {
         ++ExeNameLookups;
@@ -81,6 +82,7 @@ public:
     std::vector<Attachment> Attachments;       // every call, in order
     std::set<std::pair<uint32_t, uint32_t>> Attached;
     uint32_t OwnThread = 1;
+    uint32_t TrayThread = 0;  // no taskbar unless a test gives it one
     int32_t ScreenWidth = 1024, ScreenHeight = 768;
     int ExeNameLookups = 0;
     int Beeps = 0;

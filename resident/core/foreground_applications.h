@@ -8,8 +8,8 @@
 // What the panel selection asks of the system about the application in front:
 // the thread and process owning a window, the attachment of the tool's input
 // to that thread, the executable's name and whether it takes the tool's input,
-// the screen's shape, the beep for a panel that cannot be read, and the
-// system's events on a change of the foreground.
+// the thread of the shell's taskbar, the screen's shape, the beep for a panel
+// that cannot be read, and the system's events on a change of the foreground.
 class ForegroundApplications {
 public:
     virtual ~ForegroundApplications() = default;
@@ -18,6 +18,9 @@ public:
     virtual bool AttachThreadInput(uint32_t fromThread, uint32_t toThread, bool attach) = 0;
     // The tool's own thread, whose input is attached.
     virtual uint32_t GetCurrentThreadId() = 0;
+    // The thread of the taskbar, which holds the tray: a click on a tray icon
+    // puts one of its windows in front for a moment. 0 without a taskbar.
+    virtual uint32_t GetTrayThreadId() = 0;
     // The application owning a window, as the engine's lookup names it;
     // false, and facts untouched, when it cannot be found.
     virtual bool DescribeApplication(WindowHandle window, ApplicationFacts* facts) = 0;

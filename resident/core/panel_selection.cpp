@@ -24,6 +24,10 @@ void PanelSelection::FollowApplication(WindowHandle foreground)
 {
     uint32_t thread = Applications.GetWindowThreadProcessId(foreground, nullptr);
     if (thread == AttachedThread) return;
+    // A click on a tray icon puts the taskbar in front for a moment; the
+    // tray's menu and setting switch are for the application in use, so the
+    // panel and the input stay with it.
+    if (thread != 0 && thread == Applications.GetTrayThreadId()) return;
     DetachInput();
     if (thread == 0) return;
     ApplicationFacts application;

@@ -38,6 +38,13 @@ bool Win32ForegroundApplications::AttachThreadInput(uint32_t fromThread, uint32_
 
 uint32_t Win32ForegroundApplications::GetCurrentThreadId() { return ::GetCurrentThreadId(); }
 
+// Looked up each time: the shell may have restarted since.
+uint32_t Win32ForegroundApplications::GetTrayThreadId()
+{
+    HWND taskbar = ::FindWindowW(L"Shell_TrayWnd", nullptr);
+    return taskbar != nullptr ? ::GetWindowThreadProcessId(taskbar, nullptr) : 0;
+}
+
 bool Win32ForegroundApplications::DescribeApplication(WindowHandle window, ApplicationFacts* facts)
 {
     return SystemApplicationNames().Describe(window, facts);

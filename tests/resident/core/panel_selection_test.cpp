@@ -212,6 +212,36 @@ TEST_F(PanelSelectionTest, AttachesTheInputOfItsOwnThreadAndLetsItGo)
     EXPECT_EQ(selection.AttachedThread, 0u);
 }
 
+// A click on a tray icon puts the taskbar in front until the tool gives the
+// foreground back: the panel, its translation and the input stay with the
+// application, also where the shell has a panel of its own for its folder
+// windows, which run on other threads of the same process.
+TEST_F(PanelSelectionTest, TaskbarInFrontLeavesThePanelWithTheApplication)
+{
+    const WindowHandle taskbar = Window(60), tray = Window(61), folder = Window(62);
+    Applications.Owners[taskbar] = {600, 6000};
+    Applications.Owners[tray] = {600, 6000};
+    Applications.Owners[folder] = {601, 6000};
+    Applications.ExeNames[6000] = "explorer.exe";
+    Applications.TrayThread = 600;
+    Settings.AddEntry("notepad.exe", "a.pnl", OrientBoth, PosUnset, PosUnset);
+    Settings.AddEntry("explorer.exe", "b.pnl", OrientBoth, PosUnset, PosUnset);
+    Foreground(Notepad);
+    int lookups = Applications.ExeNameLookups;
+    for (WindowHandle window : {taskbar, tray, Notepad, tray}) {
+        Foreground(window);
+        EXPECT_EQ(Selection.LoadedPanelFile, "a.pnl");
+        EXPECT_TRUE(ThePanel.IsVisible());
+        EXPECT_EQ(Core.KeyOn, 1);
+        EXPECT_EQ(Applications.AttachedTo(1), (std::set<uint32_t>{100}));
+    }
+    EXPECT_EQ(Applications.ExeNameLookups, lookups);
+    EXPECT_EQ(Applications.Attachments.size(), 1u);
+    Foreground(folder);
+    EXPECT_EQ(Selection.LoadedPanelFile, "b.pnl");
+    EXPECT_EQ(Applications.AttachedTo(1), (std::set<uint32_t>{601}));
+}
+
 TEST_F(PanelSelectionTest, RightClickCyclesThroughRowsNamingTheApplication)
 {
     for (const char* app : {"notepad.exe", "", "mspaint.exe", "notepad.exe", "", "NOTEPAD.EXE"}) {
