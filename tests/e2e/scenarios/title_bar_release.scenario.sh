@@ -14,16 +14,19 @@ wine reg add 'HKCU\Software\Wine\AppDefaults\notepad.exe\X11 Driver' /v Managed 
 trap 'wine reg delete "HKCU\\Software\\Wine\\AppDefaults\\notepad.exe" /f >/dev/null 2>&1; e2e_finish' EXIT
 e2e_tool_folder
 cp "$e2e_panels/e2e.pnl" "$e2e_panels/cells.png" "$QB_E2E_DIST/panel/"
-e2e_write_conf 'panel="notepad.exe","e2e.pnl",0,-10000,-10000'
+# Below Notepad's window: an unmanaged window maps above every other on the
+# X display, top-most or not, and Notepad may map after the panel has shown.
+panelLeft=100 panelTop=600
+e2e_write_conf "panel=\"notepad.exe\",\"e2e.pnl\",0,$panelLeft,$panelTop"
 e2e_start quillboard.exe
 e2e_expect_window exists QBDPanel qbd
 e2e_start_notepad
-e2e_expect_panel_at "Notepad in the foreground shows the panel" "$(e2e_panel_box e2e.pnl 100 500)"
+e2e_expect_panel_at "Notepad in the foreground shows the panel" "$(e2e_panel_box e2e.pnl $panelLeft $panelTop)"
 
 read -r x y <<<"$(e2e_button_centre e2e.pnl "")"
-e2e_probe down $((100 + x)) $((500 + y)) >/dev/null
+e2e_probe down $((panelLeft + x)) $((panelTop + y)) >/dev/null
 e2e_expect_output "the held Shift+A button types a capital A" "line A" e2e_notepad_text
-e2e_expect_pixels "the button looks pushed while held" 8 "$((100 + x)) $((500 + y)) 0 0 200"
+e2e_expect_pixels "the button looks pushed while held" 8 "$((panelLeft + x)) $((panelTop + y)) 0 0 200"
 read -r left top right _ <<<"$(e2e_window_field rect Notepad -)"
 e2e_probe up $(((left + right) / 2)) $((top + 8)) >/dev/null
 key_state() { e2e_probe keystate "$1"; }
