@@ -76,7 +76,7 @@ intptr_t MainWindow::Dispatch(WindowHandle window, unsigned message, uintptr_t w
         if (wParam == ForegroundTimer) OnForegroundTimer(window);
         return 0;
     case MSG_FOREGROUND_CHANGED:
-        FollowForeground(window);
+        Selection.TrackForeground();
         return 0;
     case WmMouseMove:
         Drag.Step(window);
@@ -213,7 +213,7 @@ intptr_t MainWindow::OnTray(WindowHandle window, intptr_t mouseMessage)
     if (mouseMessage == WmRButtonUp) {
         if (ConfigSession.DialogOpen()) return 0;
         Menu.Open(window);
-        GiveForegroundBack(window);
+        GiveForegroundBack();
         return 0;
     }
     return DefaultProcessing;
@@ -226,7 +226,7 @@ void MainWindow::OnTrayLeftClick(WindowHandle window)
     Settings.ActiveSetting = 1 - Settings.ActiveSetting;
     Tray.RefreshTrayIcon(window);
     Selection.ApplySetting();
-    GiveForegroundBack(window);
+    GiveForegroundBack();
 }
 
 // Under Wine every read of the keyboard and every timer message is a round
@@ -240,18 +240,15 @@ void MainWindow::OnForegroundTimer(WindowHandle window)
     Tray.RefreshTrayIcon(window, keys);
     ThePanel.StepHover(keys);
     TimerStepped = true;
-    FollowForeground(window);
+    Selection.TrackForeground();
 }
-
-// The step has read the foreground window: no other round trip for the working window.
-void MainWindow::FollowForeground(WindowHandle window) { Working.Note(Selection.TrackForeground(), window); }
 
 // A click on the tray icon gives the foreground to the shell, and opening the
 // menu gives it to this window; the user's application gets it back.
-void MainWindow::GiveForegroundBack(WindowHandle window)
+void MainWindow::GiveForegroundBack()
 {
-    WindowHandle working = Working.Before(Os.GetForegroundWindow());
-    if (working != nullptr && working != window) Popup.SetForegroundWindow(working);
+    WindowHandle working = Selection.WorkingWindow();
+    if (working != nullptr && working != Os.GetForegroundWindow()) Popup.SetForegroundWindow(working);
 }
 
 // The session ends without the window being destroyed: what "終了" would save

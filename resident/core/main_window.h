@@ -14,7 +14,6 @@
 #include "resident/core/tool_settings.h"
 #include "resident/core/tray_icon.h"
 #include "resident/core/tray_menu.h"
-#include "resident/core/working_window.h"
 
 #include <cstdint>
 
@@ -43,11 +42,6 @@ public:
 
     // The shell's message when it has restarted, once registered.
     void ListenForShellRestart(unsigned taskbarCreated) { TaskbarCreated = taskbarCreated; }
-    // One step of the application tracking: on the timer, on the system's
-    // event, and once the window is set up, so that the first panel is there
-    // without waiting for the timer.
-    void FollowForeground(WindowHandle window);
-
 private:
     intptr_t Dispatch(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);
     void TellFileTroubles(WindowHandle window);
@@ -62,7 +56,7 @@ private:
     intptr_t OnTray(WindowHandle window, intptr_t mouseMessage);
     void OnTrayLeftClick(WindowHandle window);
     void OnForegroundTimer(WindowHandle window);
-    void GiveForegroundBack(WindowHandle window);
+    void GiveForegroundBack();
     void OnEndSession(bool ending);
     void OnSessionChange(uintptr_t change);
     void ReleaseHeldKeys();
@@ -88,5 +82,4 @@ private:
     unsigned TaskbarCreated = 0;  // 0: not registered, no message stands for it
     bool SavedAtExit = false;     // by 終了, with the user asked where it failed
     bool TimerStepped = false;    // the tray icon has been there for a timer period
-    WorkingWindow Working;
 };

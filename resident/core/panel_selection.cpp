@@ -10,26 +10,31 @@ PanelSelection::PanelSelection(ToolSettings& settings, Panel& panel, Platform& p
 {
 }
 
-WindowHandle PanelSelection::TrackForeground()
+void PanelSelection::TrackForeground()
 {
     WindowHandle foreground = Os.GetForegroundWindow();
-    if (foreground != nullptr && foreground != ThePanel.Window && foreground != LastForeground) {
-        LastForeground = foreground;
-        FollowApplication(foreground);
-    }
-    return foreground;
+    if (foreground == nullptr || foreground == ThePanel.Window || foreground == LastForeground) return;
+    LastForeground = foreground;
+    FollowApplication(foreground);
 }
 
 void PanelSelection::FollowApplication(WindowHandle foreground)
 {
     uint32_t thread = Applications.GetWindowThreadProcessId(foreground, nullptr);
-    if (thread == AttachedThread) return;
+    if (thread == 0) {
+        DetachInput();
+        return;
+    }
+    if (thread == AttachedThread) {
+        Working = foreground;
+        return;
+    }
     // A click on a tray icon puts the taskbar in front for a moment; the
     // tray's menu and setting switch are for the application in use, so the
     // panel and the input stay with it.
-    if (thread != 0 && thread == Applications.GetTrayThreadId()) return;
+    if (thread == Applications.GetTrayThreadId()) return;
+    Working = foreground;
     DetachInput();
-    if (thread == 0) return;
     ApplicationFacts application;
     application.ExeName = CurrentExe;
     Applications.DescribeApplication(foreground, &application);

@@ -26,8 +26,12 @@ public:
     PanelSelection(ToolSettings& settings, Panel& panel, Platform& platform, ForegroundApplications& applications,
                    KeyHookLibrary& hooks, const ConfigDialogWindow& configDialog);
 
-    // One step of the foreground timer: the window it found in front.
-    WindowHandle TrackForeground();
+    // One step of the foreground timer.
+    void TrackForeground();
+    // The application window in front at the latest step that found one: a
+    // click on the tray moves the foreground to the shell, and the tray gives
+    // it back to this window.
+    WindowHandle WorkingWindow() const { return Working; }
     // 1: a row is in force; -1: none found or its panel unreadable; 0: the
     // configuration dialog is open.
     int SelectPanel(bool advance);
@@ -74,5 +78,6 @@ private:
     KeyHookLibrary& Hooks;
     const ConfigDialogWindow& ConfigDialog;
     WindowHandle LastForeground = nullptr;
+    WindowHandle Working = nullptr;
     bool Listening = false;
 };

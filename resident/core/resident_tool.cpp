@@ -63,7 +63,8 @@ int ResidentTool::StartAndRun(void* instance, void* windowProcedure)
     Os.ShowWindow(window, false);
     ThePanel.SetVisible(false, true);
     Selection.ApplySetting();
-    Window.FollowForeground(window);
+    // The first panel is there without waiting for the timer.
+    Selection.TrackForeground();
     Program.RunMessageLoop();
     Window.ReleaseAndSaveUnattended();
     return ExitNormal;

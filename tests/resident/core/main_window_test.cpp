@@ -62,8 +62,9 @@ protected:
         std::remove("qbdconf.ini");
         std::remove("qbd.ini");
         Settings.AddEntry("notepad.exe", "p.pnl", OrientBoth, PosUnset, PosUnset);
-        Resident.Applications.Owners = {{Notepad, {100, 1000}}};
-        Resident.Applications.ExeNames = {{1000, "notepad.exe"}};
+        Resident.Applications.Owners = {{Notepad, {100, 1000}}, {Shell, {500, 5000}}};
+        Resident.Applications.ExeNames = {{1000, "notepad.exe"}, {5000, "explorer.exe"}};
+        Resident.Applications.TrayThread = 500;
         Resident.Applications.OwnThread = 1;
         Resident.Pointer.WindowRect = Rect{10, 20, 110, 70};
         ThePanel.Width = 0;
@@ -493,12 +494,29 @@ TEST_F(MainWindowTest, TrayLeftClickStoresThePositionSwitchesTheSettingAndShowsB
 TEST_F(MainWindowTest, TrayClickGivesTheForegroundToTheWindowOfTheLastStep)
 {
     const WindowHandle other = Window(30);
+    Resident.Applications.Owners[other] = {300, 3000};
     Os.Foreground = other;
     Timer();
     Os.Foreground = Shell;
     Resident.Calls.clear();
     Send(MSG_TRAY, TrayIconId, WmLButtonUp);
     EXPECT_EQ(Resident.Calls.back(), "SetForegroundWindow 30");
+}
+
+// On a loaded system a step may find the shell in front between the click and
+// the menu, and the menu leaves this window in front when it closes: the
+// foreground still goes back to the application, not to the shell.
+TEST_F(MainWindowTest, TrayMenuGivesTheForegroundBackPastTheShellSeenInFront)
+{
+    Os.Foreground = Shell;
+    Timer();
+    Os.Foreground = MainWnd;
+    Send(MSG_TRAY, TrayIconId, WmRButtonUp);
+    EXPECT_EQ(Resident.Calls.back(), "SetForegroundWindow 10");
+    Os.Foreground = Shell;
+    Timer();
+    Send(MSG_TRAY, TrayIconId, WmLButtonUp);
+    EXPECT_EQ(Resident.Calls.back(), "SetForegroundWindow 10");
 }
 
 TEST_F(MainWindowTest, TrayRightClickOpensTheMenuWithCheckMarksAndGivesTheForegroundBack)

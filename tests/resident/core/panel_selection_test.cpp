@@ -196,15 +196,16 @@ TEST_F(PanelSelectionTest, WindowsThatCannotBeTrackedChangeNothing)
     EXPECT_EQ(Selection.AttachedThread, 100u);
 }
 
-// The input attached is that of the thread the selection was made on; each
-// step tells the window it found in front, tracked or not.
+// The input attached is that of the thread the selection was made on; the
+// working window is the application's, whatever came in front after it.
 TEST_F(PanelSelectionTest, AttachesTheInputOfItsOwnThreadAndLetsItGo)
 {
     Applications.OwnThread = 7;
     PanelSelection selection{Settings, ThePanel, Os, Applications, Hooks, ConfigDialog};
     for (WindowHandle window : {Notepad, Notepad, MainWindow, static_cast<WindowHandle>(nullptr)}) {
         Os.Foreground = window;
-        EXPECT_EQ(selection.TrackForeground(), window);
+        selection.TrackForeground();
+        EXPECT_EQ(selection.WorkingWindow(), Notepad);
     }
     EXPECT_EQ(Applications.AttachedTo(7), (std::set<uint32_t>{100}));
     selection.DetachInput();
@@ -234,12 +235,14 @@ TEST_F(PanelSelectionTest, TaskbarInFrontLeavesThePanelWithTheApplication)
         EXPECT_TRUE(ThePanel.IsVisible());
         EXPECT_EQ(Core.KeyOn, 1);
         EXPECT_EQ(Applications.AttachedTo(1), (std::set<uint32_t>{100}));
+        EXPECT_EQ(Selection.WorkingWindow(), Notepad);
     }
     EXPECT_EQ(Applications.ExeNameLookups, lookups);
     EXPECT_EQ(Applications.Attachments.size(), 1u);
     Foreground(folder);
     EXPECT_EQ(Selection.LoadedPanelFile, "b.pnl");
     EXPECT_EQ(Applications.AttachedTo(1), (std::set<uint32_t>{601}));
+    EXPECT_EQ(Selection.WorkingWindow(), folder);
 }
 
 TEST_F(PanelSelectionTest, RightClickCyclesThroughRowsNamingTheApplication)
