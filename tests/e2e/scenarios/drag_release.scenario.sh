@@ -38,12 +38,20 @@ e2e_expect_lines "and moves no key" "$log" "$keys" "$shiftDown" "$aDown" "$aUp" 
 
 # The menu bar, just above the client area, is not client area. (The title
 # bar is the window manager's under Wine, outside every Windows window.)
+secondPress=$(e2e_log_mark "$log")
 e2e_probe down 140 530 >/dev/null
 e2e_expect_lines "the push button's keys go down again" "$log" "$keys" "$shiftDown" "$aDown" "$aUp" "$shiftUp" \
   "$shiftDown" "$aDown"
 mark=$(e2e_log_mark "$log")
 e2e_probe up $clientX $((top - 8)) >/dev/null
+failures=$e2e_failures
 e2e_expect_lines_after "a release on the menu bar lets them up as well" "$log" "$mark" "$keys" "$aUp" "$shiftUp"
+# Whether the keys went up too early or never: what came since the press, and
+# what the system holds.
+if [ "$e2e_failures" -ne "$failures" ]; then
+  e2e_matching_lines_after "$log" "$secondPress" "$keys|$buttons" | sed 's/^/    since the press: /'
+  for key in 0x10 0x41 0x01; do echo "    key $key: $(e2e_probe keystate $key)"; done
+fi
 e2e_probe click $((clientX + 20)) $((clientY + 20)) >/dev/null
 e2e_expect_lines_after "and the next click is only a click" "$log" "$mark" "$keys|$buttons" "$aUp" "$shiftUp" \
   "WM_LBUTTONDOWN $(at 20 20)" "WM_LBUTTONUP $(at 20 20)"
