@@ -131,8 +131,8 @@ TEST_F(MainWindowParts, CreationAddsTheTrayIconHooksAndTimerAndDestructionUndoes
     Main.ListenForShellRestart(Resident.Run.TaskbarCreated);
     Main.OnMessage(MainWnd, Resident.Run.TaskbarCreated, 0, 0);
     Main.FinishStartAfterPaint(MainWnd, nullptr);
-    EXPECT_EQ(Os.Updated.back(), MainWnd);
-    ASSERT_EQ(Os.PostedMessages.back(), (FakePlatform::Posted{MainWnd, MSG_FINISH_START, 0, 0}));
+    EXPECT_EQ(Os.Updated, (std::vector<WindowHandle>{MainWnd}));
+    EXPECT_EQ(Os.PostedMessages, (std::vector<FakePlatform::Posted>{{MainWnd, MSG_FINISH_START, 0, 0}}));
     EXPECT_TRUE(log.Calls.empty());
     for (int i = 0; i < 2; ++i) Main.OnMessage(MainWnd, MSG_FINISH_START, 0, 0);
     EXPECT_EQ(log.Calls, (std::vector<std::string>{"TimeBeginPeriod 1", "LoadTrayIcons", "AddTrayIcon 0 1035 0 QBD 0.15",

@@ -173,6 +173,7 @@ TEST_F(ResidentToolTest, TheFirstPanelIsThereBeforeAnyMessage)
         EXPECT_EQ(ThePanel.X, 40);
         EXPECT_EQ(Os.Moves.back(), (FakePlatform::Moved{window, 40, 50, 100, 50, true}));
         // Painted at once; the tray icon and the session notices come after the paint.
+        ASSERT_FALSE(Os.Updated.empty());
         EXPECT_EQ(Os.Updated.back(), window);
         EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), -1);
         EXPECT_FALSE(Logged("ListenForSessionChanges"));
