@@ -52,8 +52,8 @@ constexpr unsigned MSG_FOREGROUND_CHANGED = WmUser + 116;
 // wParam: how many times the hook library has put back its dropped hooks.
 constexpr unsigned MSG_HOOKS_REINSTALLED = WmUser + 117;
 constexpr unsigned MSG_TEST_KEY = WmUser + 122;
-// Posted to itself once the tool's first panel is painted: what the panel does
-// not need is set up after it.
+// Posted to itself once the tool's first panel is on screen: what the panel
+// does not need is set up after it.
 constexpr unsigned MSG_FINISH_START = WmUser + 123;
 
 // Two components that took the same number would each read the other's message.

@@ -134,12 +134,10 @@ void MainWindow::OnCreate(WindowHandle window)
     ClearType.RefreshClearType(true);
 }
 
-// A posted message comes before the window's paint: the paint is done first.
-void MainWindow::FinishStartAfterPaint(WindowHandle window, void* instance)
+void MainWindow::FinishStartWhenIdle(WindowHandle window, void* instance)
 {
     Instance = instance;
-    Os.UpdateWindow(window);
-    Os.PostWindowMessage(window, MSG_FINISH_START, 0, 0);
+    Run.PostWhenIdle(window, MSG_FINISH_START);
 }
 
 // The timer resolution, the tray icon and the session notices load their

@@ -49,7 +49,7 @@ public:
     void FollowForeground(WindowHandle window);
     // The timer resolution, the tray icon and the session notices, once the
     // first panel is on screen; the program's instance holds the tray icons.
-    void FinishStartAfterPaint(WindowHandle window, void* instance);
+    void FinishStartWhenIdle(WindowHandle window, void* instance);
     // Once the message loop has ended; nothing when the start was not finished.
     void EndTimerResolution();
 

@@ -62,7 +62,7 @@ int ResidentTool::StartAndRun(void* instance, void* windowProcedure)
     ThePanel.SetVisible(false, true);
     Selection.ApplySetting();
     Window.FollowForeground(window);
-    Window.FinishStartAfterPaint(window, instance);
+    Window.FinishStartWhenIdle(window, instance);
     Program.RunMessageLoop();
     Window.ReleaseAndSaveUnattended();
     return ExitNormal;

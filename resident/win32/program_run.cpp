@@ -53,10 +53,27 @@ std::string Win32ProgramRun::CurrentFolder()
 void Win32ProgramRun::RunMessageLoop()
 {
     MSG message;
-    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    for (;;) {
+        PostIfIdle();
+        if (::GetMessageW(&message, nullptr, 0, 0) <= 0) return;
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
     }
+}
+
+void Win32ProgramRun::PostWhenIdle(WindowHandle window, unsigned message)
+{
+    IdleWindow = window;
+    IdleMessage = message;
+}
+
+// A paint still due is a message too: idle comes after it.
+void Win32ProgramRun::PostIfIdle()
+{
+    MSG waiting;
+    if (IdleMessage == 0 || ::PeekMessageW(&waiting, nullptr, 0, 0, PM_NOREMOVE)) return;
+    ::PostMessageW(static_cast<HWND>(IdleWindow), IdleMessage, 0, 0);
+    IdleMessage = 0;
 }
 
 void Win32ProgramRun::PostQuitMessage(int exitCode) { ::PostQuitMessage(exitCode); }

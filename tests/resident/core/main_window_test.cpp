@@ -125,14 +125,13 @@ TEST_F(MainWindowParts, CreationAddsTheTrayIconHooksAndTimerAndDestructionUndoes
     Main.OnMessage(MainWnd, WmCreate, 0, 0);
     EXPECT_EQ(log.Calls, (std::vector<std::string>{"SetHook", "SetKeyDevMask 64 0"}));
     EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), -1);
-    // The rest once the first panel is painted, and only once however often the
-    // message comes; a shell restart before it leaves the icon to it.
+    // The rest once the first panel is on screen, and only once however often
+    // the message comes; a shell restart before it leaves the icon to it.
     log.Calls.clear();
     Main.ListenForShellRestart(Resident.Run.TaskbarCreated);
     Main.OnMessage(MainWnd, Resident.Run.TaskbarCreated, 0, 0);
-    Main.FinishStartAfterPaint(MainWnd, nullptr);
-    EXPECT_EQ(Os.Updated, (std::vector<WindowHandle>{MainWnd}));
-    EXPECT_EQ(Os.PostedMessages, (std::vector<FakePlatform::Posted>{{MainWnd, MSG_FINISH_START, 0, 0}}));
+    Main.FinishStartWhenIdle(MainWnd, nullptr);
+    EXPECT_EQ(Resident.Run.IdlePosts, (std::vector<FakeProgramRun::IdlePost>{{MainWnd, MSG_FINISH_START}}));
     EXPECT_TRUE(log.Calls.empty());
     for (int i = 0; i < 2; ++i) Main.OnMessage(MainWnd, MSG_FINISH_START, 0, 0);
     EXPECT_EQ(log.Calls, (std::vector<std::string>{"TimeBeginPeriod 1", "LoadTrayIcons", "AddTrayIcon 0 1035 0 QBD 0.15",

@@ -43,12 +43,12 @@ public:
             Tool.OnWindowMessage(window, message, wParam, lParam);
         }
     }
-    // What the tool posted to itself, as its message loop would deliver it.
+    // What the tool left for its message loop's first idle moment, delivered.
     void DeliverPosted()
     {
-        std::vector<FakePlatform::Posted> posted;
-        posted.swap(Os.PostedMessages);
-        for (const FakePlatform::Posted& p : posted) Dispatch(p.Window, p.Message, p.WParam, p.LParam);
+        std::vector<FakeProgramRun::IdlePost> posted;
+        posted.swap(Resident.Run.IdlePosts);
+        for (const FakeProgramRun::IdlePost& p : posted) Dispatch(p.Window, p.Message);
     }
     bool Logged(const std::string& call) const
     {
@@ -172,9 +172,7 @@ TEST_F(ResidentToolTest, TheFirstPanelIsThereBeforeAnyMessage)
         EXPECT_TRUE(ThePanel.IsVisible());
         EXPECT_EQ(ThePanel.X, 40);
         EXPECT_EQ(Os.Moves.back(), (FakePlatform::Moved{window, 40, 50, 100, 50, true}));
-        // Painted at once; the tray icon and the session notices come after the paint.
-        ASSERT_FALSE(Os.Updated.empty());
-        EXPECT_EQ(Os.Updated.back(), window);
+        // The tray icon and the session notices wait for the loop's first idle moment.
         EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), -1);
         EXPECT_FALSE(Logged("ListenForSessionChanges"));
         DeliverPosted();
