@@ -129,7 +129,6 @@ void MainWindow::OnCreate(WindowHandle window)
 {
     HookInstalled = Hooks.SetHook(window);
     ApplyKeyDevFilter(Settings, Hooks);
-    Os.SetTimer(window, ForegroundTimer, ForegroundTimerPeriod);
     Selection.ListenForChanges(window);
     ClearType.RefreshClearType(true);
 }
@@ -142,7 +141,8 @@ void MainWindow::FinishStartWhenIdle(WindowHandle window, void* instance)
 
 // The timer resolution, the tray icon and the session notices load their
 // system libraries, sixteen icons and talk to the shell: the first panel does
-// not wait for them, and no input is taken before this message.
+// not wait for them, and no input is taken before this message. The timer
+// starts with the icon, so that its first step finds the icon docked.
 void MainWindow::OnFinishStart(WindowHandle window)
 {
     if (StartFinished) return;
@@ -151,6 +151,7 @@ void MainWindow::OnFinishStart(WindowHandle window)
     Tray.LoadIcons(Instance);
     ShowTrayIcon(window);
     Run.ListenForSessionChanges(window, true);
+    Os.SetTimer(window, ForegroundTimer, ForegroundTimerPeriod);
 }
 
 void MainWindow::EndTimerResolution()

@@ -125,6 +125,7 @@ TEST_F(MainWindowParts, CreationAddsTheTrayIconHooksAndTimerAndDestructionUndoes
     Main.OnMessage(MainWnd, WmCreate, 0, 0);
     EXPECT_EQ(log.Calls, (std::vector<std::string>{"SetHook", "SetKeyDevMask 64 0"}));
     EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), -1);
+    EXPECT_TRUE(Os.Timers.empty());
     // The rest once the first panel is on screen, and only once however often
     // the message comes; a shell restart before it leaves the icon to it.
     log.Calls.clear();

@@ -175,12 +175,13 @@ TEST_F(ResidentToolTest, TheFirstPanelIsThereBeforeAnyMessage)
         // The tray icon and the session notices wait for the loop's first idle moment.
         EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), -1);
         EXPECT_FALSE(Logged("ListenForSessionChanges"));
+        EXPECT_TRUE(Os.Timers.empty());
         DeliverPosted();
         EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), 0);
         EXPECT_TRUE(Logged("ListenForSessionChanges"));
-        EXPECT_EQ(Resident.Applications.AttachedTo(Resident.Applications.OwnThread), (std::set<uint32_t>{100}));
-        // The foreground timer alone: it moves the hover along as well.
+        // The foreground timer alone, with the icon: it moves the hover along as well.
         EXPECT_EQ(Os.Timers, (std::vector<FakePlatform::Timer>{{window, ForegroundTimer, 200}}));
+        EXPECT_EQ(Resident.Applications.AttachedTo(Resident.Applications.OwnThread), (std::set<uint32_t>{100}));
         Dispatch(window, WmDestroy);
     };
     EXPECT_EQ(Tool.Run(Instance, Procedure), 0);
