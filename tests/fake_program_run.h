@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The program's run, recorded; the message loop runs what a test gives it.
 class FakeProgramRun : public ProgramRun, public CallLog {
@@ -30,6 +31,7 @@ public:
         if (MessageLoop) MessageLoop();
     }
     void PostQuitMessage(int exitCode) override { Record("PostQuitMessage " + std::to_string(exitCode)); }
+    void PostWhenIdle(WindowHandle window, unsigned message) override { IdlePosts.push_back({window, message}); }
     unsigned RegisterMessageName(const char* name) override
     {
         return std::string(name) == "TaskbarCreated" ? TaskbarCreated : 0;
@@ -40,7 +42,14 @@ public:
         Record(listen ? "ListenForSessionChanges" : "ListenForSessionChanges off");
     }
 
+    struct IdlePost {
+        WindowHandle Window;
+        unsigned Message;
+        bool operator==(const IdlePost& o) const { return Window == o.Window && Message == o.Message; }
+    };
+
     std::function<void()> MessageLoop;  // what happens while the loop runs
+    std::vector<IdlePost> IdlePosts;    // waiting for the loop to be idle
     bool MutexFree = true;
     int PeriodsInForce = 0;  // timer periods begun and not ended
     std::string CurrentDirectory = "C:\\QB";

@@ -52,10 +52,14 @@ constexpr unsigned MSG_FOREGROUND_CHANGED = WmUser + 116;
 // wParam: how many times the hook library has put back its dropped hooks.
 constexpr unsigned MSG_HOOKS_REINSTALLED = WmUser + 117;
 constexpr unsigned MSG_TEST_KEY = WmUser + 122;
+// Posted to itself once the tool's first panel is on screen: what the panel
+// does not need is set up after it.
+constexpr unsigned MSG_FINISH_START = WmUser + 123;
 
 // Two components that took the same number would each read the other's message.
 constexpr unsigned PrivateMessages[] = {MSG_TRAY,          MSG_REREAD_FIELDS,      MSG_KEY_CAPTURED,     MSG_DRAG_RELEASED,
-                                        MSG_FOREGROUND_CHANGED, MSG_HOOKS_REINSTALLED, MSG_TEST_KEY};
+                                        MSG_FOREGROUND_CHANGED, MSG_HOOKS_REINSTALLED, MSG_TEST_KEY,
+                                        MSG_FINISH_START};
 constexpr bool PrivateMessagesDistinct()
 {
     for (unsigned i = 0; i < sizeof PrivateMessages / sizeof PrivateMessages[0]; ++i)

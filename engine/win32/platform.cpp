@@ -2,6 +2,7 @@
 
 #include "engine/core/panel.h"
 #include "engine/core/panel_render.h"
+#include "engine/win32/system_function.h"
 #include "engine/win32/texture_image.h"
 #include "engine/win32/wide_text.h"
 
@@ -48,7 +49,13 @@ void Win32Platform::InvalidateRect(WindowHandle window, const Rect* rect, bool e
     ::InvalidateRect(static_cast<HWND>(window), reinterpret_cast<const RECT*>(rect), erase);
 }
 
-uint32_t Win32Platform::TimeGetTime() { return ::timeGetTime(); }
+// Asked for at the first press, not at start: the tool loads winmm after its
+// first panel is painted.
+uint32_t Win32Platform::TimeGetTime()
+{
+    static auto* const time = SystemFunction<decltype(timeGetTime)>(L"winmm.dll", "timeGetTime");
+    return time != nullptr ? time() : ::GetTickCount();
+}
 
 void Win32Platform::MessageBeep() { ::MessageBeep(MB_OK); }
 

@@ -78,6 +78,9 @@ intptr_t MainWindow::Dispatch(WindowHandle window, unsigned message, uintptr_t w
     case MSG_FOREGROUND_CHANGED:
         Selection.TrackForeground();
         return 0;
+    case MSG_FINISH_START:
+        OnFinishStart(window);
+        return 0;
     case WmMouseMove:
         Drag.Step(window);
         return DefaultProcessing;
@@ -109,7 +112,8 @@ intptr_t MainWindow::Dispatch(WindowHandle window, unsigned message, uintptr_t w
         break;
     }
     if (TaskbarCreated != 0 && message == TaskbarCreated) {
-        ShowTrayIcon(window);
+        // Before the start is finished, the icon is still to be added.
+        if (StartFinished) ShowTrayIcon(window);
         return 0;
     }
     return DefaultProcessing;
@@ -123,13 +127,37 @@ void MainWindow::ShowTrayIcon(WindowHandle window)
 
 void MainWindow::OnCreate(WindowHandle window)
 {
-    ShowTrayIcon(window);
     HookInstalled = Hooks.SetHook(window);
     ApplyKeyDevFilter(Settings, Hooks);
-    Run.ListenForSessionChanges(window, true);
-    Os.SetTimer(window, ForegroundTimer, ForegroundTimerPeriod);
     Selection.ListenForChanges(window);
     ClearType.RefreshClearType(true);
+}
+
+void MainWindow::FinishStartWhenIdle(WindowHandle window, void* instance)
+{
+    Instance = instance;
+    Run.PostWhenIdle(window, MSG_FINISH_START);
+}
+
+// The timer resolution, the tray icon and the session notices load their
+// system libraries, sixteen icons and talk to the shell: the first panel does
+// not wait for them, and no input is taken before this message. The timer
+// starts with the icon, so that its first step finds the icon docked.
+void MainWindow::OnFinishStart(WindowHandle window)
+{
+    if (StartFinished) return;
+    StartFinished = true;
+    Run.TimeBeginPeriod(1);
+    Tray.LoadIcons(Instance);
+    ShowTrayIcon(window);
+    Run.ListenForSessionChanges(window, true);
+    Os.SetTimer(window, ForegroundTimer, ForegroundTimerPeriod);
+}
+
+void MainWindow::EndTimerResolution()
+{
+    if (StartFinished) Run.TimeEndPeriod(1);
+    StartFinished = false;
 }
 
 // The keys go up first, while the hooks that let go of translation's

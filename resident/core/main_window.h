@@ -42,10 +42,17 @@ public:
 
     // The shell's message when it has restarted, once registered.
     void ListenForShellRestart(unsigned taskbarCreated) { TaskbarCreated = taskbarCreated; }
+    // The timer resolution, the tray icon and the session notices, once the
+    // first panel is on screen; the program's instance holds the tray icons.
+    void FinishStartWhenIdle(WindowHandle window, void* instance);
+    // Once the message loop has ended; nothing when the start was not finished.
+    void EndTimerResolution();
+
 private:
     intptr_t Dispatch(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);
     void TellFileTroubles(WindowHandle window);
     void OnCreate(WindowHandle window);
+    void OnFinishStart(WindowHandle window);
     void OnDestroy(WindowHandle window);
     void OnDeactivate();
     intptr_t OnMouseActivate(WindowHandle window, intptr_t lParam);
@@ -82,4 +89,6 @@ private:
     unsigned TaskbarCreated = 0;  // 0: not registered, no message stands for it
     bool SavedAtExit = false;     // by 終了, with the user asked where it failed
     bool TimerStepped = false;    // the tray icon has been there for a timer period
+    bool StartFinished = false;   // the timer period begun, the tray icon added
+    void* Instance = nullptr;     // the program's, for the tray icons
 };

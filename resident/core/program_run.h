@@ -17,6 +17,10 @@ public:
     // Until the quit message.
     virtual void RunMessageLoop() = 0;
     virtual void PostQuitMessage(int exitCode) = 0;
+    // Posted once, when the message loop first finds nothing to do: the
+    // window's paint is on screen by then (Wine puts a window's pixels on
+    // the display when its thread waits for messages, not at the paint).
+    virtual void PostWhenIdle(WindowHandle window, unsigned message) = 0;
     // 0 when the name cannot be registered.
     virtual unsigned RegisterMessageName(const char* name) = 0;
     // The window hears of the session locked or switched away (or stops).

@@ -19,10 +19,9 @@ int ResidentTool::Run(void* instance, void* windowProcedure)
     ThePanel.Width = 0;
     // The foreground timer's step moves the hover along.
     ThePanel.OwnHoverTimer = false;
-    Program.TimeBeginPeriod(1);
     int exitCode = StartAndRun(instance, windowProcedure);
     Menu.Destroy();
-    Program.TimeEndPeriod(1);
+    Window.EndTimerResolution();
     return exitCode;
 }
 
@@ -54,7 +53,6 @@ int ResidentTool::StartAndRun(void* instance, void* windowProcedure)
     // Taken by the window when it is created.
     ThePanel.SetAlpha(Settings.Alpha);
     ProgramFolder = Program.CurrentFolder();
-    Tray.LoadIcons(instance);
     if (Menu.Load(instance) != 0) return ExitStartFailed;
     Window.ListenForShellRestart(Program.RegisterMessageName("TaskbarCreated"));
     WindowHandle window = ThePanel.CreatePanelWindow();
@@ -65,6 +63,7 @@ int ResidentTool::StartAndRun(void* instance, void* windowProcedure)
     Selection.ApplySetting();
     // The first panel is there without waiting for the timer.
     Selection.TrackForeground();
+    Window.FinishStartWhenIdle(window, instance);
     Program.RunMessageLoop();
     Window.ReleaseAndSaveUnattended();
     return ExitNormal;

@@ -1,5 +1,6 @@
 #include "resident/win32/notification_area.h"
 
+#include "engine/win32/system_function.h"
 #include "engine/win32/wide_text.h"
 
 #include <windows.h>
@@ -21,6 +22,14 @@ void Win32NotificationArea::LoadTrayIcons(void* instance)
     }
 }
 
+// The icon is added once the first panel is painted: shell32 is not needed
+// before that.
+static bool NotifyIcon(DWORD change, NOTIFYICONDATAW* data)
+{
+    static auto* const notify = SystemFunction<decltype(Shell_NotifyIconW)>(L"shell32.dll", "Shell_NotifyIconW");
+    return notify != nullptr && notify(change, data) != 0;
+}
+
 static NOTIFYICONDATAW TrayIconData(WindowHandle window, unsigned id)
 {
     NOTIFYICONDATAW data = {};
@@ -38,7 +47,7 @@ bool Win32NotificationArea::AddTrayIcon(WindowHandle window, unsigned id, unsign
     data.uCallbackMessage = callbackMessage;
     data.hIcon = static_cast<HICON>(TrayIcons[iconIndex & 15]);
     CopyWideText(Wide(tip), data.szTip, ARRAYSIZE(data.szTip));
-    return ::Shell_NotifyIconW(NIM_ADD, &data) != 0;
+    return NotifyIcon(NIM_ADD, &data);
 }
 
 void Win32NotificationArea::ChangeTrayIcon(WindowHandle window, unsigned id, int32_t iconIndex)
@@ -46,7 +55,7 @@ void Win32NotificationArea::ChangeTrayIcon(WindowHandle window, unsigned id, int
     NOTIFYICONDATAW data = TrayIconData(window, id);
     data.uFlags = NIF_ICON;
     data.hIcon = static_cast<HICON>(TrayIcons[iconIndex & 15]);
-    ::Shell_NotifyIconW(NIM_MODIFY, &data);
+    NotifyIcon(NIM_MODIFY, &data);
 }
 
 void Win32NotificationArea::ChangeTrayTip(WindowHandle window, unsigned id, const char* tip)
@@ -54,13 +63,13 @@ void Win32NotificationArea::ChangeTrayTip(WindowHandle window, unsigned id, cons
     NOTIFYICONDATAW data = TrayIconData(window, id);
     data.uFlags = NIF_TIP;
     CopyWideText(Wide(tip), data.szTip, ARRAYSIZE(data.szTip));
-    ::Shell_NotifyIconW(NIM_MODIFY, &data);
+    NotifyIcon(NIM_MODIFY, &data);
 }
 
 void Win32NotificationArea::DeleteTrayIcon(WindowHandle window, unsigned id)
 {
     NOTIFYICONDATAW data = TrayIconData(window, id);
-    ::Shell_NotifyIconW(NIM_DELETE, &data);
+    NotifyIcon(NIM_DELETE, &data);
 }
 
 void Win32NotificationArea::ShowTrayBalloon(WindowHandle window, unsigned id, const char* title, const char* text)
@@ -70,5 +79,5 @@ void Win32NotificationArea::ShowTrayBalloon(WindowHandle window, unsigned id, co
     data.dwInfoFlags = NIIF_WARNING;
     CopyWideText(Wide(title), data.szInfoTitle, ARRAYSIZE(data.szInfoTitle));
     CopyWideText(Wide(text), data.szInfo, ARRAYSIZE(data.szInfo));
-    ::Shell_NotifyIconW(NIM_MODIFY, &data);
+    NotifyIcon(NIM_MODIFY, &data);
 }

@@ -1,5 +1,6 @@
 #include "resident/win32/pointer_capture.h"
 
+#include "engine/win32/system_function.h"
 #include "engine/win32/wide_text.h"
 
 #include <windows.h>
@@ -26,4 +27,8 @@ void Win32PointerCapture::SetCapture(WindowHandle window) { ::SetCapture(static_
 
 void Win32PointerCapture::ReleaseCapture() { ::ReleaseCapture(); }
 
-void Win32PointerCapture::PlaySoundAsync(const char* path) { ::sndPlaySoundW(Wide(path).c_str(), SND_ASYNC); }
+void Win32PointerCapture::PlaySoundAsync(const char* path)
+{
+    static auto* const play = SystemFunction<decltype(sndPlaySoundW)>(L"winmm.dll", "sndPlaySoundW");
+    if (play != nullptr) play(Wide(path).c_str(), SND_ASYNC);
+}

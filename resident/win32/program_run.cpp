@@ -1,5 +1,6 @@
 #include "resident/win32/program_run.h"
 
+#include "engine/win32/system_function.h"
 #include "engine/win32/wide_text.h"
 
 #include <windows.h>
@@ -20,9 +21,18 @@ static void LetThroughFromLowerIntegrity(unsigned message)
     if (filter != nullptr) filter(message, MessageFilterAdd);
 }
 
-void Win32ProgramRun::TimeBeginPeriod(unsigned milliseconds) { ::timeBeginPeriod(milliseconds); }
+// Begun once the first panel is painted, which is when winmm is first loaded.
+void Win32ProgramRun::TimeBeginPeriod(unsigned milliseconds)
+{
+    static auto* const begin = SystemFunction<decltype(timeBeginPeriod)>(L"winmm.dll", "timeBeginPeriod");
+    if (begin != nullptr) begin(milliseconds);
+}
 
-void Win32ProgramRun::TimeEndPeriod(unsigned milliseconds) { ::timeEndPeriod(milliseconds); }
+void Win32ProgramRun::TimeEndPeriod(unsigned milliseconds)
+{
+    static auto* const end = SystemFunction<decltype(timeEndPeriod)>(L"winmm.dll", "timeEndPeriod");
+    if (end != nullptr) end(milliseconds);
+}
 
 // The handle stays open: the mutex is held until the process ends.
 bool Win32ProgramRun::CreateOwnedMutex(const char* name)
@@ -43,10 +53,27 @@ std::string Win32ProgramRun::CurrentFolder()
 void Win32ProgramRun::RunMessageLoop()
 {
     MSG message;
-    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    for (;;) {
+        PostIfIdle();
+        if (::GetMessageW(&message, nullptr, 0, 0) <= 0) return;
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
     }
+}
+
+void Win32ProgramRun::PostWhenIdle(WindowHandle window, unsigned message)
+{
+    IdleWindow = window;
+    IdleMessage = message;
+}
+
+// A paint still due is a message too: idle comes after it.
+void Win32ProgramRun::PostIfIdle()
+{
+    MSG waiting;
+    if (IdleMessage == 0 || ::PeekMessageW(&waiting, nullptr, 0, 0, PM_NOREMOVE)) return;
+    ::PostMessageW(static_cast<HWND>(IdleWindow), IdleMessage, 0, 0);
+    IdleMessage = 0;
 }
 
 void Win32ProgramRun::PostQuitMessage(int exitCode) { ::PostQuitMessage(exitCode); }
@@ -60,10 +87,15 @@ unsigned Win32ProgramRun::RegisterMessageName(const char* name)
 
 void Win32ProgramRun::ListenForSessionChanges(WindowHandle window, bool listen)
 {
+    // Asked for once the first panel is painted: the library is not loaded before.
+    static auto* const startListening =
+        SystemFunction<decltype(WTSRegisterSessionNotification)>(L"wtsapi32.dll", "WTSRegisterSessionNotification");
+    static auto* const stopListening =
+        SystemFunction<decltype(WTSUnRegisterSessionNotification)>(L"wtsapi32.dll", "WTSUnRegisterSessionNotification");
     HWND handle = static_cast<HWND>(window);
     if (listen) {
-        ::WTSRegisterSessionNotification(handle, NOTIFY_FOR_THIS_SESSION);
-    } else {
-        ::WTSUnRegisterSessionNotification(handle);
+        if (startListening != nullptr) startListening(handle, NOTIFY_FOR_THIS_SESSION);
+    } else if (stopListening != nullptr) {
+        stopListening(handle);
     }
 }

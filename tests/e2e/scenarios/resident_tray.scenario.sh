@@ -12,6 +12,11 @@ notepadPanel=$(e2e_panel_box notepad.pnl 300 200)
 e2e_start quillboard.exe
 e2e_expect_window exists QBDPanel qbd
 e2e_find_tray_icon
+# Looked up once the first panel is painted, not imported: the tool asked for
+# the session notices and the timer period after it.
+tool_loaded() { e2e_probe modules QBDPanel qbd | grep -cix "module $1"; }
+e2e_check_equal "the session notices' library is loaded after the start" 1 "$(tool_loaded wtsapi32.dll)"
+e2e_check_equal "so is the timer period's" 1 "$(tool_loaded winmm.dll)"
 e2e_start_notepad
 e2e_expect_panel_at "Notepad's panel is shown" "$notepadPanel"
 

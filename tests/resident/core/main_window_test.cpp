@@ -71,6 +71,7 @@ protected:
         ThePanel.InputEnabled = 1;
         Menu.Load(nullptr);
         Send(WmCreate);
+        Send(MSG_FINISH_START);
         ThePanel.Window = MainWnd;
         Selection.ApplySetting();
         Os.Foreground = Notepad;
@@ -123,8 +124,20 @@ TEST_F(MainWindowParts, CreationAddsTheTrayIconHooksAndTimerAndDestructionUndoes
     Settings.ClearTypeMode = CtReverse;
     Os.SetPhysicalKey(VkLShift, true);
     Main.OnMessage(MainWnd, WmCreate, 0, 0);
-    EXPECT_EQ(log.Calls, (std::vector<std::string>{"AddTrayIcon 0 1035 0 QBD 0.15", "ChangeTrayIcon 0 1", "SetHook",
-                                                   "SetKeyDevMask 64 0", "ListenForSessionChanges"}));
+    EXPECT_EQ(log.Calls, (std::vector<std::string>{"SetHook", "SetKeyDevMask 64 0"}));
+    EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), -1);
+    EXPECT_TRUE(Os.Timers.empty());
+    // The rest once the first panel is on screen, and only once however often
+    // the message comes; a shell restart before it leaves the icon to it.
+    log.Calls.clear();
+    Main.ListenForShellRestart(Resident.Run.TaskbarCreated);
+    Main.OnMessage(MainWnd, Resident.Run.TaskbarCreated, 0, 0);
+    Main.FinishStartWhenIdle(MainWnd, nullptr);
+    EXPECT_EQ(Resident.Run.IdlePosts, (std::vector<FakeProgramRun::IdlePost>{{MainWnd, MSG_FINISH_START}}));
+    EXPECT_TRUE(log.Calls.empty());
+    for (int i = 0; i < 2; ++i) Main.OnMessage(MainWnd, MSG_FINISH_START, 0, 0);
+    EXPECT_EQ(log.Calls, (std::vector<std::string>{"TimeBeginPeriod 1", "LoadTrayIcons", "AddTrayIcon 0 1035 0 QBD 0.15",
+                                                   "ChangeTrayIcon 0 1", "ListenForSessionChanges"}));
     EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), 1);
     EXPECT_EQ(Os.Timers, (std::vector<FakePlatform::Timer>{{MainWnd, ForegroundTimer, 200}}));
     EXPECT_EQ(Resident.Applications.ListeningWindow, MainWnd);
@@ -144,6 +157,8 @@ TEST_F(MainWindowParts, CreationAddsTheTrayIconHooksAndTimerAndDestructionUndoes
     EXPECT_EQ(Selection.AttachedThread, 0u);
     EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), -1);
     EXPECT_EQ(Resident.Applications.ListeningWindow, nullptr);
+    for (int i = 0; i < 2; ++i) Main.EndTimerResolution();
+    EXPECT_EQ(Resident.Run.PeriodsInForce, 0);
 
     // Hooks that could not be installed are not freed.
     Hooks.HookResult = 0;

@@ -43,6 +43,13 @@ public:
             Tool.OnWindowMessage(window, message, wParam, lParam);
         }
     }
+    // What the tool left for its message loop's first idle moment, delivered.
+    void DeliverPosted()
+    {
+        std::vector<FakeProgramRun::IdlePost> posted;
+        posted.swap(Resident.Run.IdlePosts);
+        for (const FakeProgramRun::IdlePost& p : posted) Dispatch(p.Window, p.Message);
+    }
     bool Logged(const std::string& call) const
     {
         return std::find(Log.Calls.begin(), Log.Calls.end(), call) != Log.Calls.end();
@@ -61,7 +68,7 @@ public:
     ResidentTool Tool{Os, Resident.Seams(), Hooks, ThePanel, KeyCodes};
 };
 
-TEST_F(ResidentToolTest, EarlyEndsGiveTheirExitCodeAndEndTheTimerResolution)
+TEST_F(ResidentToolTest, EarlyEndsGiveTheirExitCodeAndLeaveNoTimerPeriod)
 {
     struct Case {
         const char* Name;
@@ -85,8 +92,8 @@ TEST_F(ResidentToolTest, EarlyEndsGiveTheirExitCodeAndEndTheTimerResolution)
         c.Break(*this);
         std::remove("qbd.ini");
         EXPECT_EQ(Tool.Run(Instance, Procedure), c.ExitCode) << c.Name;
-        EXPECT_EQ(Log.Calls.front(), "TimeBeginPeriod 1") << c.Name;
-        EXPECT_EQ(Log.Calls.back(), "TimeEndPeriod 1") << c.Name;
+        // The timer period begins only once the first panel is painted.
+        EXPECT_FALSE(Logged("TimeBeginPeriod 1")) << c.Name;
         EXPECT_EQ(Resident.Run.PeriodsInForce, 0) << c.Name;
         EXPECT_EQ(Logged("DestroyMenu"), c.MenuLoaded) << c.Name;
         EXPECT_FALSE(Resident.Menu.Loaded) << c.Name;
@@ -99,16 +106,17 @@ TEST_F(ResidentToolTest, RunStartsInOrderAndSavesBothFilesAtExitBeforeTheWindowG
 {
     WindowHandle window = Os.NextWindow;
     Resident.Run.MessageLoop = [&] {
+        DeliverPosted();
         // Everything the window needs is in place before messages flow.
-        EXPECT_EQ(Resident.Calls.front(), "TimeBeginPeriod 1");
-        EXPECT_EQ(Resident.Calls[1], "CreateOwnedMutex QBTool");
+        EXPECT_EQ(Resident.Calls.front(), "CreateOwnedMutex QBTool");
+        EXPECT_EQ(Resident.Run.PeriodsInForce, 1);
         EXPECT_EQ(Hooks.TabKeys[2], 33);
         EXPECT_EQ(ThePanel.Opacity, 127);
         EXPECT_NE(Os.ExStyle & WsExLayered, 0u);
         EXPECT_EQ(Tool.ForConfigDialog().ProgramFolder, Resident.Run.CurrentDirectory);
-        EXPECT_LT(PlaceOf("SetTabKey"), PlaceOf("LoadTrayIcons"));
-        EXPECT_LT(PlaceOf("LoadTrayIcons"), PlaceOf("LoadToolMenu"));
-        EXPECT_LT(PlaceOf("LoadToolMenu"), PlaceOf("AddTrayIcon 0 1035 0 QBD 0.15"));
+        EXPECT_LT(PlaceOf("SetTabKey"), PlaceOf("LoadToolMenu"));
+        EXPECT_LT(PlaceOf("LoadToolMenu"), PlaceOf("LoadTrayIcons"));
+        EXPECT_LT(PlaceOf("LoadTrayIcons"), PlaceOf("AddTrayIcon 0 1035 0 QBD 0.15"));
         EXPECT_LT(PlaceOf("SetHook"), PlaceOf("RunMessageLoop"));
         EXPECT_EQ(ThePanel.InputEnabled, 1);
         EXPECT_FALSE(ThePanel.IsVisible());
@@ -164,9 +172,16 @@ TEST_F(ResidentToolTest, TheFirstPanelIsThereBeforeAnyMessage)
         EXPECT_TRUE(ThePanel.IsVisible());
         EXPECT_EQ(ThePanel.X, 40);
         EXPECT_EQ(Os.Moves.back(), (FakePlatform::Moved{window, 40, 50, 100, 50, true}));
-        EXPECT_EQ(Resident.Applications.AttachedTo(Resident.Applications.OwnThread), (std::set<uint32_t>{100}));
-        // The foreground timer alone: it moves the hover along as well.
+        // The tray icon and the session notices wait for the loop's first idle moment.
+        EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), -1);
+        EXPECT_FALSE(Logged("ListenForSessionChanges"));
+        EXPECT_TRUE(Os.Timers.empty());
+        DeliverPosted();
+        EXPECT_EQ(Resident.Tray.ShownIndex(TrayIconId), 0);
+        EXPECT_TRUE(Logged("ListenForSessionChanges"));
+        // The foreground timer alone, with the icon: it moves the hover along as well.
         EXPECT_EQ(Os.Timers, (std::vector<FakePlatform::Timer>{{window, ForegroundTimer, 200}}));
+        EXPECT_EQ(Resident.Applications.AttachedTo(Resident.Applications.OwnThread), (std::set<uint32_t>{100}));
         Dispatch(window, WmDestroy);
     };
     EXPECT_EQ(Tool.Run(Instance, Procedure), 0);
@@ -209,6 +224,7 @@ TEST_F(ResidentToolTest, SettingsReadInPartAreToldAtStartAndKeptAsTheyWereBefore
     std::remove("qbdconf.ini.bak");
     WindowHandle window = Os.NextWindow;
     Resident.Run.MessageLoop = [&] {
+        DeliverPosted();
         // Asked for while the icon is being docked, Wine drops a balloon.
         EXPECT_TRUE(Resident.Tray.Balloons.empty());
         Dispatch(window, WmTimer, ForegroundTimer);
