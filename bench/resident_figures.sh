@@ -163,7 +163,9 @@ e2e_close_launched QbMinimal qbmin
 e2e_start quillboard.exe
 tool=$e2e_launched_pid
 e2e_expect_window exists QBDPanel qbd
-# Wine's icon in the tray takes the foreground when it is docked.
+# Wine's icon in the tray takes the foreground when it is docked, which the
+# tool asks for once its first panel is up.
+e2e_find_tray_icon
 e2e_activate QbTarget qb-target
 e2e_expect_panel_at "the target's panel is shown" "100 500 500 600"
 sleep 2
