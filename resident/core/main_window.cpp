@@ -85,7 +85,7 @@ intptr_t MainWindow::Dispatch(WindowHandle window, unsigned message, uintptr_t w
         Drag.Step(window);
         return DefaultProcessing;
     case WmLButtonDown:
-        Drag.Start(window);
+        OnLeftButtonDown(window);
         return 0;
     case WmLButtonUp:
     case MSG_DRAG_RELEASED:
@@ -192,9 +192,28 @@ intptr_t MainWindow::OnMouseActivate(WindowHandle window, intptr_t lParam)
     if (!Pointer.GetCursorPos(&x, &y) || !Pointer.GetWindowRect(window, &rect)) return MaNoActivate;
     ThePanel.PenDown(ClampToInt32(int64_t{x} - rect.Left), ClampToInt32(int64_t{y} - rect.Top));
     if (ThePanel.PressedIndex < 0) return MaNoActivate;
+    OnButtonPressed();
+    return MaNoActivateAndEat;
+}
+
+// The press comes here when the activation request did not take it: the
+// cursor read there may not have reached the pen's place yet, and no request
+// comes at all while the panel is its thread's active window. The engine has
+// pressed the button at the message's own place by then; its release must
+// come back all the same, or its keys stay down.
+void MainWindow::OnLeftButtonDown(WindowHandle window)
+{
+    if (ThePanel.PressedIndex >= 0) {
+        OnButtonPressed();
+        return;
+    }
+    Drag.Start(window);
+}
+
+void MainWindow::OnButtonPressed()
+{
     if (!Settings.ClickSound.empty()) Pointer.PlaySoundAsync(Settings.ClickSound.c_str());
     Hooks.SetCap();
-    return MaNoActivateAndEat;
 }
 
 void MainWindow::OnDisplayChange()

@@ -56,6 +56,8 @@ private:
     void OnDestroy(WindowHandle window);
     void OnDeactivate();
     intptr_t OnMouseActivate(WindowHandle window, intptr_t lParam);
+    void OnLeftButtonDown(WindowHandle window);
+    void OnButtonPressed();
     void OnDisplayChange();
     void OnCommand(unsigned id);
     void OnExit();

@@ -80,6 +80,10 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     switch (message) {
     case WM_CREATE: HookInstalled = SetHook(window); break;
     case WM_MOUSEACTIVATE: return OnMouseActivate(window, lParam);
+    // The press the activation request missed, which the engine took at the message's place.
+    case WM_LBUTTONDOWN:
+        if (ThePanel.PressedIndex >= 0) SetCap();
+        return 0;
     case MSG_KEY_CAPTURED: OnKeyCaptured(wParam, lParam); return 0;
     case MsgArmCapture: SetKeyInWnd(window); return 0;
     case WM_CLOSE: DestroyWindow(window); return 0;

@@ -24,11 +24,22 @@ aDown="WM_KEYDOWN vk=0x41 scan=0x1e ext=0 extra=0x51424b59"
 aUp="WM_KEYUP vk=0x41 scan=0x1e ext=0 extra=0x51424b59"
 shiftUp="WM_KEYUP vk=0x10 scan=0x2a ext=0 extra=0x51424b59"
 at() { echo "x=$((clientX + $1 - left)) y=$((clientY + $2 - top))"; }
+# report_release_failure FAILURES MARK: when a check since FAILURES failed,
+# whether the keys went up elsewhere or never: what the target got since
+# MARK, what the system holds, and which window is in front.
+report_release_failure() {
+  [ "$e2e_failures" -ne "$1" ] || return 0
+  e2e_matching_lines_after "$log" "$2" "$keys|$buttons" | sed 's/^/    since the press: /'
+  for key in 0x10 0x41 0x01; do echo "    key $key: $(e2e_probe keystate $key)"; done
+  echo "    in front:" $(e2e_probe foreground)
+}
 
 e2e_probe down 140 530 >/dev/null
 e2e_expect_lines "the push button's keys go down" "$log" "$keys" "$shiftDown" "$aDown"
 e2e_probe up $clientX $clientY >/dev/null
+failures=$e2e_failures
 e2e_expect_lines "a release over the target lets them up" "$log" "$keys" "$shiftDown" "$aDown" "$aUp" "$shiftUp"
+report_release_failure "$failures" 0
 e2e_expect_lines "and the target gets the release alone" "$log" "$buttons" "WM_LBUTTONUP $(at 0 0)"
 
 e2e_probe click $((clientX + 10)) $((clientY + 10)) >/dev/null
@@ -46,12 +57,7 @@ mark=$(e2e_log_mark "$log")
 e2e_probe up $clientX $((top - 8)) >/dev/null
 failures=$e2e_failures
 e2e_expect_lines_after "a release on the menu bar lets them up as well" "$log" "$mark" "$keys" "$aUp" "$shiftUp"
-# Whether the keys went up too early or never: what came since the press, and
-# what the system holds.
-if [ "$e2e_failures" -ne "$failures" ]; then
-  e2e_matching_lines_after "$log" "$secondPress" "$keys|$buttons" | sed 's/^/    since the press: /'
-  for key in 0x10 0x41 0x01; do echo "    key $key: $(e2e_probe keystate $key)"; done
-fi
+report_release_failure "$failures" "$secondPress"
 e2e_probe click $((clientX + 20)) $((clientY + 20)) >/dev/null
 e2e_expect_lines_after "and the next click is only a click" "$log" "$mark" "$keys|$buttons" "$aUp" "$shiftUp" \
   "WM_LBUTTONDOWN $(at 20 20)" "WM_LBUTTONUP $(at 20 20)"

@@ -282,6 +282,30 @@ TEST_F(MainWindowTest, PressOnAButtonSendsItsKeysPlaysTheSoundAndArmsTheReleaseN
     Release(MSG_DRAG_RELEASED);
 }
 
+// A press the activation request missed, or one that came without a request,
+// reaches the engine at the message's own place: a button pressed there is
+// released wherever the pen is lifted, like one the request took.
+TEST_F(MainWindowTest, PressTheEngineTakesFromTheMessageArmsTheReleaseNoticeToo)
+{
+    Settings.ClickSound = "click.wav";
+    const intptr_t onButton = 5 << 16 | 5;  // client 5,5: the Shift+A button
+    for (bool requested : {true, false}) {
+        Resident.Calls.clear();
+        Hooks.Calls.clear();
+        Cursor(105, 65);  // the cursor as read still beside the buttons
+        if (requested) EXPECT_EQ(Send(WmMouseActivate, 0, ActivatedBy(WmLButtonDown)), 3);
+        ThePanel.HandleMessage(MainWnd, WmLButtonDown, 0, onButton);
+        Send(WmLButtonDown, 0, onButton);
+        EXPECT_EQ(ThePanel.PressedIndex, 0);
+        EXPECT_TRUE(Os.KeyDown[VkLShift] && Os.KeyDown[65]);
+        EXPECT_EQ(Hooks.Calls, (std::vector<std::string>{"SetCap"}));
+        EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"PlaySoundAsync click.wav"}));
+        EXPECT_FALSE(Drag.Dragging);
+        Release(MSG_DRAG_RELEASED);
+        EXPECT_FALSE(Os.KeyDown[VkLShift] || Os.KeyDown[65]);
+    }
+}
+
 TEST_F(MainWindowTest, PressBesideTheButtonsIsDeliveredSilently)
 {
     Settings.ClickSound = "click.wav";
