@@ -20,9 +20,10 @@ public:
         if (menu == TheMenu) Loaded = false;
     }
     void CheckMenuItem(MenuHandle, unsigned id, bool checked) override { Checks[id] = checked; }
-    void TrackPopupMenu(MenuHandle menu, WindowHandle, int32_t x, int32_t y) override
+    unsigned TrackPopupMenu(MenuHandle menu, WindowHandle, int32_t x, int32_t y) override
     {
         Record("TrackPopupMenu " + std::to_string(x) + " " + std::to_string(y) + (menu == TheMenu ? "" : " other"));
+        return Chosen;
     }
     void SetForegroundWindow(WindowHandle window) override
     {
@@ -30,6 +31,7 @@ public:
     }
 
     std::map<unsigned, bool> Checks;  // menu items by id: checked or not
+    unsigned Chosen = 0;  // the item the user picks
     bool MenuLoads = true;
     bool Loaded = false;  // loaded and not destroyed
     MenuHandle TheMenu = reinterpret_cast<MenuHandle>(0x105);

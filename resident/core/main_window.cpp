@@ -227,13 +227,13 @@ void MainWindow::OnCommand(unsigned id)
 {
     if (id == IDM_PANEL_SETTINGS) {
         ConfigSession.OpenConfigDialog();
-        return;
-    }
-    if (id == IDM_EXIT) {
+    } else if (id == IDM_EXIT) {
         OnExit();
-        return;
+        if (SavedAtExit) return;
+    } else {
+        Menu.OnCommand(id);
     }
-    Menu.OnCommand(id);
+    GiveForegroundBack();
 }
 
 // Saved before anything ends: when the user keeps the tool after a failed
@@ -259,8 +259,10 @@ intptr_t MainWindow::OnTray(WindowHandle window, intptr_t mouseMessage)
     }
     if (mouseMessage == WmRButtonUp) {
         if (ConfigSession.DialogOpen()) return 0;
-        Menu.Open(window);
-        GiveForegroundBack();
+        // A chosen command runs with the tool still in front, so that a
+        // window it opens comes up in front and takes the keys; the
+        // application gets the foreground back once the command is done.
+        if (Menu.Open(window) == 0) GiveForegroundBack();
         return 0;
     }
     return DefaultProcessing;

@@ -55,7 +55,7 @@ void TrayMenu::SetCheckMarks()
     }
 }
 
-void TrayMenu::Open(WindowHandle window)
+unsigned TrayMenu::Open(WindowHandle window)
 {
     SetCheckMarks();
     int32_t x = 0, y = 0;
@@ -63,8 +63,10 @@ void TrayMenu::Open(WindowHandle window)
     // A popup menu closes on a click elsewhere or Esc only while its owner is
     // the foreground window.
     Popup.SetForegroundWindow(window);
-    Popup.TrackPopupMenu(Menu, window, x, y);
+    unsigned chosen = Popup.TrackPopupMenu(Menu, window, x, y);
     Os.PostWindowMessage(window, WmNull, 0, 0);
+    if (chosen != 0) Os.PostWindowMessage(window, WmCommand, chosen, 0);
+    return chosen;
 }
 
 void TrayMenu::OnCommand(unsigned id)

@@ -15,8 +15,9 @@ public:
 
     int Load(void* instance);
     void Destroy();
-    // Check marks from the settings, then the popup at the cursor.
-    void Open(WindowHandle window);
+    // Check marks from the settings, then the popup at the cursor; the chosen
+    // item's id, which then arrives as WM_COMMAND, or 0.
+    unsigned Open(WindowHandle window);
     // Ids that are not the menu's do nothing.
     void OnCommand(unsigned id);
 

@@ -16,10 +16,12 @@ void Win32PopupMenu::CheckMenuItem(MenuHandle menu, unsigned id, bool checked)
     ::CheckMenuItem(static_cast<HMENU>(menu), id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
-void Win32PopupMenu::TrackPopupMenu(MenuHandle menu, WindowHandle owner, int32_t x, int32_t y)
+unsigned Win32PopupMenu::TrackPopupMenu(MenuHandle menu, WindowHandle owner, int32_t x, int32_t y)
 {
-    ::TrackPopupMenu(::GetSubMenu(static_cast<HMENU>(menu), 0), TPM_LEFTALIGN | TPM_LEFTBUTTON, x, y, 0,
-                     static_cast<HWND>(owner), nullptr);
+    BOOL chosen = ::TrackPopupMenu(::GetSubMenu(static_cast<HMENU>(menu), 0),
+                                   TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD, x, y, 0, static_cast<HWND>(owner),
+                                   nullptr);
+    return chosen > 0 ? static_cast<unsigned>(chosen) : 0;
 }
 
 void Win32PopupMenu::SetForegroundWindow(WindowHandle window) { ::SetForegroundWindow(static_cast<HWND>(window)); }

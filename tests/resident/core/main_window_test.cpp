@@ -851,6 +851,37 @@ TEST_F(MainWindowSaveTest, ExitAnsweredNoKeepsEverythingRunningAndTheNextExitSav
     EXPECT_EQ(Os.Destroyed, (std::vector<WindowHandle>{MainWnd}));
 }
 
+// A command chosen from the menu runs while the tool is still in front: the
+// question 終了 asks comes up there and takes the keys, and the application
+// gets the foreground back only once it is answered.
+TEST_F(MainWindowSaveTest, MenuCommandRunsBeforeTheForegroundGoesBack)
+{
+    Resident.Warnings.Answer = false;
+    Cursor(900, 750);
+    struct {
+        unsigned Chosen;
+        std::vector<std::string> CommandCalls;
+    } cases[] = {
+        {IDM_EXIT, {"AskWarning no", "SetForegroundWindow 10"}},
+        {IDM_OPACITY_50, {"SetForegroundWindow 10"}},
+    };
+    for (const auto& c : cases) {
+        Resident.Menu.Chosen = c.Chosen;
+        Resident.Calls.clear();
+        Os.PostedMessages.clear();
+        Os.Foreground = MainWnd;  // as the open menu leaves it
+        Send(MSG_TRAY, TrayIconId, WmRButtonUp);
+        EXPECT_EQ(Resident.Calls, (std::vector<std::string>{"SetForegroundWindow 20480", "TrackPopupMenu 900 750"}));
+        EXPECT_EQ(Os.PostedMessages,
+                  (std::vector<FakePlatform::Posted>{{MainWnd, WmNull, 0, 0}, {MainWnd, WmCommand, c.Chosen, 0}}));
+        Resident.Calls.clear();
+        Send(WmCommand, c.Chosen);
+        EXPECT_EQ(Resident.Calls, c.CommandCalls) << c.Chosen;
+    }
+    EXPECT_EQ(Settings.Alpha, 127);
+    EXPECT_TRUE(Os.Destroyed.empty());
+}
+
 TEST_F(MainWindowSaveTest, ExitAnsweredYesEndsAndTheEndOfTheLoopWritesNothingMore)
 {
     Send(WmCommand, IDM_EXIT);
