@@ -132,6 +132,9 @@ public:
     int32_t ShownWidth() const;
     int32_t ShownHeight() const;
     LogFontA ShownFont() const;
+    // The size the shown window keeps whoever asks to change it: a window
+    // manager may apply a stale size of its own after quick changes of panel.
+    bool KeepsWindowSize(int32_t* width, int32_t* height) const;
     // 0 for a message it consumed, -1 for one the program goes on handling.
     intptr_t HandleMessage(WindowHandle window, unsigned message, uintptr_t wParam, intptr_t lParam);
 

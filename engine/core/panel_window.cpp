@@ -105,6 +105,14 @@ int32_t Panel::ShownWidth() const { return ClampToInt32(ScaleToDpi(Width, Dpi));
 
 int32_t Panel::ShownHeight() const { return ClampToInt32(ScaleToDpi(Height, Dpi)); }
 
+bool Panel::KeepsWindowSize(int32_t* width, int32_t* height) const
+{
+    if (!IsVisible()) return false;
+    *width = ShownWidth();
+    *height = ShownHeight();
+    return true;
+}
+
 LogFontA Panel::ShownFont() const
 {
     LogFontA font = FontFace;

@@ -31,10 +31,19 @@ ResidentTool TheTool(ThePlatform,
                       TheFileWarnings},
                      TheHookLibrary, ThePanel, TheKeyCodes);
 
+static void KeepPanelSize(WINDOWPOS* position)
+{
+    int32_t width = 0, height = 0;
+    if ((position->flags & SWP_NOSIZE) != 0 || !ThePanel.KeepsWindowSize(&width, &height)) return;
+    position->cx = width;
+    position->cy = height;
+}
+
 // The panel engine first, then the main window; what both leave gets the
 // system's default processing.
 static LRESULT CALLBACK ToolWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_WINDOWPOSCHANGING) KeepPanelSize(reinterpret_cast<WINDOWPOS*>(lParam));
     intptr_t result = ThePanel.HandleMessage(window, message, wParam, lParam);
     if (result == -1) result = TheTool.OnWindowMessage(window, message, wParam, lParam);
     return result != -1 ? result : DefWindowProcW(window, message, wParam, lParam);

@@ -310,10 +310,16 @@ TEST_F(PanelWindowTest, WindowShowsTheFilesSizeAtTheDpiOfItsMonitorWhereTheFileP
     ThePanel.Height = 61;
     ASSERT_NE(ThePanel.CreatePanelWindow(), nullptr);
     StartHidden();
+    int32_t width = -1, height = -1;
+    EXPECT_FALSE(ThePanel.KeepsWindowSize(&width, &height));  // a hidden window may take any size
     ThePanel.SetVisible(true, false);
     EXPECT_EQ(Os.Moves, (std::vector<Moved>{{Os.NextWindow, 100, -20, 300, 92, true}}));
     EXPECT_EQ(ThePanel.Width, 200);
     EXPECT_EQ(ThePanel.Height, 61);
+    // Shown, the window keeps that size whoever asks for another.
+    ASSERT_TRUE(ThePanel.KeepsWindowSize(&width, &height));
+    EXPECT_EQ(width, 300);
+    EXPECT_EQ(height, 92);
 }
 
 TEST_F(PanelWindowTest, DpiChangeResizesThePanelInPlaceAndRepaintsItAlsoWhenItComesWhileHidden)

@@ -293,7 +293,9 @@ TEST_F(MainWindowTest, PressTheEngineTakesFromTheMessageArmsTheReleaseNoticeToo)
         Resident.Calls.clear();
         Hooks.Calls.clear();
         Cursor(105, 65);  // the cursor as read still beside the buttons
-        if (requested) EXPECT_EQ(Send(WmMouseActivate, 0, ActivatedBy(WmLButtonDown)), 3);
+        if (requested) {
+            EXPECT_EQ(Send(WmMouseActivate, 0, ActivatedBy(WmLButtonDown)), 3);
+        }
         ThePanel.HandleMessage(MainWnd, WmLButtonDown, 0, onButton);
         Send(WmLButtonDown, 0, onButton);
         EXPECT_EQ(ThePanel.PressedIndex, 0);
