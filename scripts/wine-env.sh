@@ -2,9 +2,12 @@
 # folder, in the Japanese locale, with Japanese fonts for GDI+ and, unless asked
 # for, no tray window.
 # Usage: source scripts/wine-env.sh BUILD_DIR; qb_prepare_prefix [tray]
+# QB_WINEDEBUG: Wine's debug channels for every program run, silent without
+# it; e.g. +timestamp,+tid,+debugstr shows OutputDebugString lines with their
+# time and thread, in a scenario's programs.out.
 
 qb_build_dir=$(cd "$1" && pwd)
-export WINEPREFIX="$qb_build_dir/wineprefix" WINEARCH=win32 WINEDEBUG=-all
+export WINEPREFIX="$qb_build_dir/wineprefix" WINEARCH=win32 WINEDEBUG=${QB_WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv=d"
 # Wine takes the ANSI code page from LANG, and only when the locale exists;
 # each Wine process takes its own, so QB_WINE_LANG (en_US.UTF-8: code page
