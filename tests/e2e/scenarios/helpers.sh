@@ -834,6 +834,9 @@ e2e_expect_message() {
     e2e_message_owner=$(sed -n 's/^owner //p' <<<"$answer")
     e2e_message_text=$(e2e_text_of "$(sed -n 's/^text //p' <<<"$answer")")
     e2e_ok "$name"
+    # The window manager may have kept the X focus on the application, as
+    # for a menu; a click on the message would then first have to take it.
+    e2e_keys_to_foreground
   else
     e2e_abort "$name" "not after $e2e_timeout_ms ms"
   fi
