@@ -33,7 +33,8 @@ void PanelSelection::FollowApplication(WindowHandle foreground)
     // tray's menu and setting switch are for the application in use, so the
     // panel and the input stay with it.
     if (thread == Applications.GetTrayThreadId()) return;
-    Working = foreground;
+    // The tool's own dialogs are in front only while the tool works for the user.
+    if (thread != Applications.GetCurrentThreadId()) Working = foreground;
     DetachInput();
     ApplicationFacts application;
     application.ExeName = CurrentExe;

@@ -190,6 +190,9 @@ TEST_F(PanelSelectionTest, WindowsThatCannotBeTrackedChangeNothing)
     // is attached again: it was let go on the way.
     Foreground(Notepad);
     Foreground(OwnDialog);
+    // The tool's own dialog is not where the user works: the tray gives the
+    // foreground back to Notepad after it.
+    EXPECT_EQ(Selection.WorkingWindow(), Notepad);
     Foreground(Notepad);
     EXPECT_EQ(Applications.Attachments.back(), (FakeForegroundApplications::Attachment{1, 100, true}));
     EXPECT_EQ(Applications.AttachedTo(1), (std::set<uint32_t>{100}));
