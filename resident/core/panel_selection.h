@@ -26,7 +26,8 @@ public:
     PanelSelection(ToolSettings& settings, Panel& panel, Platform& platform, ForegroundApplications& applications,
                    KeyHookLibrary& hooks, const ConfigDialogWindow& configDialog);
 
-    // One step of the foreground timer.
+    // One step of the application tracking: on the timer, on the system's
+    // foreground event, and once at start.
     void TrackForeground();
     // The application window in front at the latest step that found one: a
     // click on the tray moves the foreground to the shell, and the tray gives
