@@ -70,6 +70,7 @@ constexpr char Usage[] =
     "                                    and its drop-down list \"list LEFT TOP RIGHT BOTTOM\n"
     "                                    ITEMHEIGHT TOPINDEX\", first scrolled to entry TOP if given\n"
     "  keystate VK                       \"down 0|1\": whether the system holds the key down\n"
+    "  lastinput                         \"tick N\": the tick count of the system's last input\n"
     "  modules CLASS TITLE               \"module NAME\" for each module loaded in the window's process\n";
 
 constexpr int ExitOk = 0;
@@ -929,6 +930,14 @@ int RunKeyState(char** args, int)
     return ExitOk;
 }
 
+int RunLastInput(char**, int)
+{
+    LASTINPUTINFO info = {sizeof info, 0};
+    if (!GetLastInputInfo(&info)) return ExitNotFound;
+    std::printf("tick %lu\n", info.dwTime);
+    return ExitOk;
+}
+
 struct Command {
     const char* Name;
     int MinArgs;
@@ -966,6 +975,7 @@ const Command Commands[] = {
     {"selection", 2, 2, RunSelection},
     {"modules", 2, 2, RunModules},
     {"keystate", 1, 1, RunKeyState},
+    {"lastinput", 0, 0, RunLastInput},
     {"format", 2, 2, RunFormat},
     {"version", 1, 1, RunVersion},
 };

@@ -476,9 +476,26 @@ e2e_shipped=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../../data" && pwd)
 e2e_start_notepad() {
   qb_session_spawn e2e_exec_in_dist 'C:\windows\system32\notepad.exe'
   e2e_notepad_pid=$qb_spawned_pid
-  e2e_probe wait foreground Notepad - "$e2e_timeout_ms" >/dev/null && qb_poll "$e2e_timeout_ms" e2e_keys_reach_foreground ||
+  e2e_probe wait foreground Notepad - "$e2e_timeout_ms" >/dev/null && e2e_foreground_takes_keys ||
     e2e_abort "Notepad is in the foreground"
 }
+
+# e2e_foreground_takes_keys: the X focus is on the foreground window, and its
+# program has handled the focus change. Wine brings a program's key state into
+# line with the X keyboard when it handles its X focus, and lets go of every
+# key that only SendInput pressed: a Shift the tool holds when Notepad handles
+# its focus late is gone before the letter. A key typed on the X display
+# reaches the program after its focus events, and its arrival moves the
+# system's last input time.
+e2e_foreground_takes_keys() {
+  local before
+  qb_poll "$e2e_timeout_ms" e2e_keys_reach_foreground || return 1
+  before=$(e2e_probe lastinput)
+  xdotool key shift
+  qb_poll "$e2e_timeout_ms" e2e_input_since "$before"
+}
+
+e2e_input_since() { [ "$(e2e_probe lastinput)" != "$1" ]; }
 
 # e2e_notepad_text: Notepad's text, one "line TEXT" per line.
 e2e_notepad_text() { e2e_probe text Notepad - | grep '^line ' | paste -sd'|'; }
