@@ -33,8 +33,11 @@ void PanelSelection::FollowApplication(WindowHandle foreground)
     // tray's menu and setting switch are for the application in use, so the
     // panel and the input stay with it.
     if (thread == Applications.GetTrayThreadId()) return;
-    // The tool's own dialogs are in front only while the tool works for the user.
-    if (thread != Applications.GetCurrentThreadId()) Working = foreground;
+    // The tool's own dialogs are in front only while the tool works for the
+    // user, and the input stays attached: let go while the tool's window is
+    // the active one of the shared input, it would leave no window in front.
+    if (thread == Applications.GetCurrentThreadId()) return;
+    Working = foreground;
     DetachInput();
     ApplicationFacts application;
     application.ExeName = CurrentExe;

@@ -850,7 +850,13 @@ e2e_expect_message() {
     e2e_message_title=$(sed -n 's/^title //p' <<<"$answer")
     e2e_message_owner=$(sed -n 's/^owner //p' <<<"$answer")
     e2e_message_text=$(e2e_text_of "$(sed -n 's/^text //p' <<<"$answer")")
-    e2e_ok "$name"
+    # Its text is there while the message box still lays itself out, hidden;
+    # the user sees it, and answers it, once it shows in front.
+    if e2e_probe wait foreground "$e2e_dialog_class" "$(e2e_text_of "$e2e_message_title")" "$e2e_timeout_ms" >/dev/null; then
+      e2e_ok "$name"
+    else
+      e2e_fail "$name" "in front: $(e2e_probe foreground | tr '\n' ' ')"
+    fi
     # The window manager may have kept the X focus on the application, as
     # for a menu; a click on the message would then first have to take it.
     e2e_keys_to_foreground

@@ -189,14 +189,18 @@ TEST_F(PanelSelectionTest, WindowsThatCannotBeTrackedChangeNothing)
     // Back from a window that could not be attached, the application's thread
     // is attached again: it was let go on the way.
     Foreground(Notepad);
-    Foreground(OwnDialog);
-    // The tool's own dialog is not where the user works: the tray gives the
-    // foreground back to Notepad after it.
-    EXPECT_EQ(Selection.WorkingWindow(), Notepad);
-    Foreground(Notepad);
     EXPECT_EQ(Applications.Attachments.back(), (FakeForegroundApplications::Attachment{1, 100, true}));
     EXPECT_EQ(Applications.AttachedTo(1), (std::set<uint32_t>{100}));
     EXPECT_EQ(Selection.AttachedThread, 100u);
+    // The tool's own dialog in front keeps the input attached, and is not
+    // where the user works: the tray gives the foreground back to Notepad.
+    attempts = Applications.Attachments.size();
+    Foreground(OwnDialog);
+    EXPECT_EQ(Applications.Attachments.size(), attempts);
+    EXPECT_EQ(Selection.WorkingWindow(), Notepad);
+    Foreground(Notepad);
+    EXPECT_EQ(Applications.Attachments.size(), attempts);
+    EXPECT_EQ(Applications.AttachedTo(1), (std::set<uint32_t>{100}));
 }
 
 // The input attached is that of the thread the selection was made on; the
