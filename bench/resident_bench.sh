@@ -6,7 +6,8 @@
 # to the panel's pixels, against that minimal window's; the time from the pen
 # touching a panel button to the key down at the target application, against
 # a minimal program that sends the key from its mouse activation and the key
-# pressed on the keyboard (X events from xdotool); and the switch of panels,
+# pressed on the keyboard (X events from xdotool), with the tool running and
+# without it; and the switch of panels,
 # from a change of the foreground to the new panel's pixels. Figures only;
 # nothing passes or fails here.
 # QB_BENCH_FIGURES names another figures file of this folder to run the same

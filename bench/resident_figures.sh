@@ -159,6 +159,11 @@ sleep 0.5
 minimalTaps=()
 for ((i = 0; i < QB_BENCH_TAPS; i++)); do minimalTaps+=("$(time_key "mousedown 1" "mouseup 1")"); done
 e2e_close_launched QbMinimal qbmin
+# The key typed with no tool running: what the tool's keyboard hook adds to
+# every key while a panel that translates keys is in force.
+e2e_activate QbTarget qb-target
+bareTyped=()
+for ((i = 0; i < QB_BENCH_TAPS; i++)); do bareTyped+=("$(time_key "keydown d" "keyup d")"); done
 
 e2e_start quillboard.exe
 tool=$e2e_launched_pid
@@ -227,6 +232,9 @@ tapMedian=$(printf '%s\n' "${taps[@]}" | median)
 ratio "tap to key, the tool against the minimal SendInput program" "$tapMedian" \
   "$(printf '%s\n' "${minimalTaps[@]}" | median)" "at most 1.1"
 ratio "tap to key, the tool against the key typed" "$tapMedian" "$(printf '%s\n' "${typed[@]}" | median)" "-"
+figures "the key pressed on the keyboard, no tool running" "" "${bareTyped[@]}"
+ratio "the key typed, with the tool's keyboard hook against none" "$(printf '%s\n' "${typed[@]}" | median)" \
+  "$(printf '%s\n' "${bareTyped[@]}" | median)" "-"
 e2e_ok "latency figures"
 
 figures "panel switch to Notepad (focus event)" " (goal: median at most 30 ms, worst at most 60 ms)" "${toNotepad[@]}"
