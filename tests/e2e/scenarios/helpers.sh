@@ -851,11 +851,12 @@ e2e_expect_message() {
     e2e_message_owner=$(sed -n 's/^owner //p' <<<"$answer")
     e2e_message_text=$(e2e_text_of "$(sed -n 's/^text //p' <<<"$answer")")
     # Its text is there while the message box still lays itself out, hidden;
-    # the user sees it, and answers it, once it shows in front.
-    if e2e_probe wait foreground "$e2e_dialog_class" "$(e2e_text_of "$e2e_message_title")" "$e2e_timeout_ms" >/dev/null; then
+    # the user sees it once it shows where the X display has it.
+    if qb_poll "$e2e_timeout_ms" e2e_window_settled "$e2e_dialog_class" "$(e2e_text_of "$e2e_message_title")"; then
       e2e_ok "$name"
     else
-      e2e_fail "$name" "in front: $(e2e_probe foreground | tr '\n' ' ')"
+      e2e_fail "$name" "shown: $(e2e_probe info "$e2e_dialog_class" "$(e2e_text_of "$e2e_message_title")" | tr '\n' ' ')" \
+        "on the X display at $(e2e_x_origin "$e2e_window_xwindow")"
     fi
     # The window manager may have kept the X focus on the application, as
     # for a menu; a click on the message would then first have to take it.
@@ -864,6 +865,23 @@ e2e_expect_message() {
     e2e_abort "$name" "not after $e2e_timeout_ms ms"
   fi
 }
+
+# e2e_window_settled CLASS TITLE: the window is visible, and its client area
+# is where its X window is on the X display. The window manager may place a
+# window elsewhere than the program asked; Wine takes the place from its
+# configure notice, and a click aimed by the window's rectangle before that
+# misses it.
+e2e_window_settled() {
+  local info left top
+  info=$(e2e_probe info "$1" "$2") || return 1
+  [ "$(sed -n 's/^visible //p' <<<"$info")" = 1 ] || return 1
+  read -r left top _ <<<"$(sed -n 's/^client //p' <<<"$info")"
+  e2e_window_xwindow=$(sed -n 's/^xwindow //p' <<<"$info")
+  [ "$(e2e_x_origin "$e2e_window_xwindow")" = "$left $top" ]
+}
+
+# e2e_x_origin XWINDOW: "X Y", where the X window is on the X display.
+e2e_x_origin() { xwininfo -id "$1" 2>/dev/null | sed -n 's/^ *Absolute upper-left [XY]: *//p' | paste -sd' '; }
 
 # e2e_dismiss_message [SHOT]: a click on the OK button of the message box last
 # seen; with SHOT, the message is first shot as SHOT.png.
