@@ -497,6 +497,21 @@ e2e_foreground_takes_keys() {
 
 e2e_input_since() { [ "$(e2e_probe lastinput)" != "$1" ]; }
 
+# e2e_pointer_over X Y: the X pointer at X Y, once the program whose window is
+# there has handled its coming. The pointer entering a window makes Wine bring
+# that program's key state into line with the X keyboard, as a focus change
+# does (above), which must not come after a press there that holds a key. A
+# move reaches the system as input once its program has handled it; a second
+# move proves the entering handled too, which the X display tells before it.
+e2e_pointer_over() {
+  local before x
+  for x in $(($1 - 1)) "$1"; do
+    before=$(e2e_probe lastinput)
+    xdotool mousemove "$x" "$2"
+    qb_poll "$e2e_timeout_ms" e2e_input_since "$before" || return 1
+  done
+}
+
 # e2e_notepad_text: Notepad's text, one "line TEXT" per line.
 e2e_notepad_text() { e2e_probe text Notepad - | grep '^line ' | paste -sd'|'; }
 

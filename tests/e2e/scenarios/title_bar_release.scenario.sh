@@ -24,6 +24,9 @@ e2e_start_notepad
 e2e_expect_panel_at "Notepad in the foreground shows the panel" "$(e2e_panel_box e2e.pnl $panelLeft $panelTop)"
 
 read -r x y <<<"$(e2e_button_centre e2e.pnl "")"
+# The pen comes near before it touches: the tool has handled the pointer
+# entering its panel before the press holds Shift.
+e2e_pointer_over $((panelLeft + x)) $((panelTop + y)) || e2e_abort "the tool has seen the pointer over its panel"
 e2e_probe down $((panelLeft + x)) $((panelTop + y)) >/dev/null
 e2e_expect_output "the held Shift+A button types a capital A" "line A" e2e_notepad_text
 e2e_expect_pixels "the button looks pushed while held" 8 "$((panelLeft + x)) $((panelTop + y)) 0 0 200"
