@@ -505,6 +505,8 @@ e2e_input_since() { [ "$(e2e_probe lastinput)" != "$1" ]; }
 # move proves the entering handled too, which the X display tells before it.
 e2e_pointer_over() {
   local before x
+  # From a place off both, so that each move below moves.
+  xdotool mousemove $(($1 - 2)) "$2"
   for x in $(($1 - 1)) "$1"; do
     before=$(e2e_probe lastinput)
     xdotool mousemove "$x" "$2"
