@@ -34,8 +34,8 @@ void PanelSelection::FollowApplication(WindowHandle foreground)
     // panel and the input stay with it.
     if (thread == Applications.GetTrayThreadId()) return;
     // The tool's own dialogs are in front only while the tool works for the
-    // user, and the input stays attached: let go while the tool's window is
-    // the active one of the shared input, it would leave no window in front.
+    // user. The input stays attached: let go while one of them is the active
+    // window of the shared input, it would leave no window in front.
     if (thread == Applications.GetCurrentThreadId()) return;
     Working = foreground;
     DetachInput();
