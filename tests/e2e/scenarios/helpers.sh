@@ -488,10 +488,16 @@ e2e_start_notepad() {
 # reaches the program after its focus events, and its arrival moves the
 # system's last input time.
 e2e_foreground_takes_keys() {
+  qb_poll "$e2e_timeout_ms" e2e_keys_reach_foreground && e2e_x_input_handled key shift
+}
+
+# e2e_x_input_handled XDOTOOL_COMMAND...: input on the X display, once the
+# program it reaches has handled it: Wine hands it to the system, and moves
+# the system's last input time, only then.
+e2e_x_input_handled() {
   local before
-  qb_poll "$e2e_timeout_ms" e2e_keys_reach_foreground || return 1
   before=$(e2e_probe lastinput)
-  xdotool key shift
+  xdotool "$@"
   qb_poll "$e2e_timeout_ms" e2e_input_since "$before"
 }
 
@@ -500,18 +506,12 @@ e2e_input_since() { [ "$(e2e_probe lastinput)" != "$1" ]; }
 # e2e_pointer_over X Y: the X pointer at X Y, once the program whose window is
 # there has handled its coming. The pointer entering a window makes Wine bring
 # that program's key state into line with the X keyboard, as a focus change
-# does (above), which must not come after a press there that holds a key. A
-# move reaches the system as input once its program has handled it; a second
-# move proves the entering handled too, which the X display tells before it.
+# does (above), which must not come after a press there that holds a key. The
+# second move proves the entering handled too, which the X display tells
+# before it. The first starts from a place off both, so that each one moves.
 e2e_pointer_over() {
-  local before x
-  # From a place off both, so that each move below moves.
   xdotool mousemove $(($1 - 2)) "$2"
-  for x in $(($1 - 1)) "$1"; do
-    before=$(e2e_probe lastinput)
-    xdotool mousemove "$x" "$2"
-    qb_poll "$e2e_timeout_ms" e2e_input_since "$before" || return 1
-  done
+  e2e_x_input_handled mousemove $(($1 - 1)) "$2" && e2e_x_input_handled mousemove "$1" "$2"
 }
 
 # e2e_notepad_text: Notepad's text, one "line TEXT" per line.
@@ -861,7 +861,7 @@ e2e_expect_item() {
 # its first line; its title goes to e2e_message_title, its owner's handle to
 # e2e_message_owner, its whole text (UTF-8) to e2e_message_text.
 e2e_expect_message() {
-  local answer name="the message \"$1\" is shown"
+  local answer title name="the message \"$1\" is shown"
   if qb_poll "$e2e_timeout_ms" e2e_probe textwindow "$1" >/dev/null; then
     answer=$(e2e_probe textwindow "$1")
     e2e_message_title=$(sed -n 's/^title //p' <<<"$answer")
@@ -869,11 +869,13 @@ e2e_expect_message() {
     e2e_message_text=$(e2e_text_of "$(sed -n 's/^text //p' <<<"$answer")")
     # Its text is there while the message box still lays itself out, hidden;
     # the user sees it once it shows where the X display has it.
-    if qb_poll "$e2e_timeout_ms" e2e_window_settled "$e2e_dialog_class" "$(e2e_text_of "$e2e_message_title")"; then
+    title=$(e2e_text_of "$e2e_message_title")
+    if qb_poll "$e2e_timeout_ms" e2e_window_settled "$e2e_dialog_class" "$title"; then
       e2e_ok "$name"
     else
-      e2e_fail "$name" "shown: $(e2e_probe info "$e2e_dialog_class" "$(e2e_text_of "$e2e_message_title")" | tr '\n' ' ')" \
-        "on the X display at $(e2e_x_origin "$e2e_window_xwindow")"
+      answer=$(e2e_probe info "$e2e_dialog_class" "$title")
+      e2e_fail "$name" "shown: $(tr '\n' ' ' <<<"$answer")" \
+        "on the X display at $(e2e_x_origin "$(sed -n 's/^xwindow //p' <<<"$answer")")"
     fi
     # The window manager may have kept the X focus on the application, as
     # for a menu; a click on the message would then first have to take it.
@@ -893,8 +895,7 @@ e2e_window_settled() {
   info=$(e2e_probe info "$1" "$2") || return 1
   [ "$(sed -n 's/^visible //p' <<<"$info")" = 1 ] || return 1
   read -r left top _ <<<"$(sed -n 's/^client //p' <<<"$info")"
-  e2e_window_xwindow=$(sed -n 's/^xwindow //p' <<<"$info")
-  [ "$(e2e_x_origin "$e2e_window_xwindow")" = "$left $top" ]
+  [ "$(e2e_x_origin "$(sed -n 's/^xwindow //p' <<<"$info")")" = "$left $top" ]
 }
 
 # e2e_x_origin XWINDOW: "X Y", where the X window is on the X display.
