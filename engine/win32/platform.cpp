@@ -2,6 +2,7 @@
 
 #include "engine/core/panel.h"
 #include "engine/core/panel_render.h"
+#include "engine/win32/picture_decoder.h"
 #include "engine/win32/system_function.h"
 #include "engine/win32/texture_image.h"
 #include "engine/win32/wide_text.h"
@@ -75,7 +76,7 @@ Win32Platform::~Win32Platform() { Gdiplus::GdiplusShutdown(GraphicsToken); }
 ImageHandle Win32Platform::LoadImageFile(const char* path)
 {
     TextureImage* texture = new TextureImage;
-    texture->Status = Gdiplus::DllExports::GdipLoadImageFromFile(Wide(path).c_str(), &texture->Image);
+    texture->Status = LoadPictureFile(Wide(path).c_str(), &texture->Image);
     if (texture->Status != Gdiplus::Ok) texture->Image = nullptr;
     return texture;
 }
