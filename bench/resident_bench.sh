@@ -7,7 +7,8 @@
 # touching a panel button to the key down at the target application, against
 # a minimal program that sends the key from its mouse activation and the key
 # pressed on the keyboard (X events from xdotool), with the tool running and
-# without it; and the switch of panels,
+# without it, on a panel that translates keys and on one that does not; and
+# the switch of panels,
 # from a change of the foreground to the new panel's pixels. Figures only;
 # nothing passes or fails here.
 # QB_BENCH_FIGURES names another figures file of this folder to run the same

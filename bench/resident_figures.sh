@@ -207,6 +207,20 @@ done
 e2e_close_launched QBDPanel qbd
 mapfile -t after < <(idle_cpu "$server" "$((QB_BENCH_IDLE_SECONDS / 2))")
 
+# The same taps on the same panel without its key lines: no keyboard hook is
+# in, so the tool's own key does not wait for the hook thread's answer.
+LC_ALL=C sed '/^key=/d' "$e2e_panels/e2e.pnl" >"$QB_E2E_DIST/panel/e2e.pnl"
+e2e_start quillboard.exe
+e2e_expect_window exists QBDPanel qbd
+e2e_find_tray_icon
+e2e_activate QbTarget qb-target
+e2e_expect_panel_at "the target's panel without key lines is shown" "100 500 500 600"
+xdo "mousemove 420 530"
+sleep 0.5
+plainTaps=()
+for ((i = 0; i < QB_BENCH_TAPS; i++)); do plainTaps+=("$(time_key "mousedown 1" "mouseup 1")"); done
+e2e_close_launched QBDPanel qbd
+
 baseServer=$(share $((before[0] + after[0])) $((before[1] + after[1])))
 toolShare=$(share "${idle[0]}" "${idle[2]}") server=$(share "${idle[1]}" "${idle[2]}")
 minimalShare=$(share "${minimalIdle[0]}" "${minimalIdle[2]}") minimalServer=$(share "${minimalIdle[1]}" "${minimalIdle[2]}")
@@ -232,6 +246,9 @@ tapMedian=$(printf '%s\n' "${taps[@]}" | median)
 ratio "tap to key, the tool against the minimal SendInput program" "$tapMedian" \
   "$(printf '%s\n' "${minimalTaps[@]}" | median)" "at most 1.1"
 ratio "tap to key, the tool against the key typed" "$tapMedian" "$(printf '%s\n' "${typed[@]}" | median)" "-"
+figures "pen down on a button to the key, no key lines in the panel" "" "${plainTaps[@]}"
+ratio "tap to key without key lines, the tool against the minimal SendInput program" \
+  "$(printf '%s\n' "${plainTaps[@]}" | median)" "$(printf '%s\n' "${minimalTaps[@]}" | median)" "at most 1.1"
 figures "the key pressed on the keyboard, no tool running" "" "${bareTyped[@]}"
 ratio "the key typed, with the tool's keyboard hook against none" "$(printf '%s\n' "${typed[@]}" | median)" \
   "$(printf '%s\n' "${bareTyped[@]}" | median)" "-"
