@@ -11,9 +11,12 @@ struct Signature {
 };
 
 constexpr Signature Signatures[] = {
-    {PictureFormat::Png, "\x89PNG\r\n\x1a\n", 8}, {PictureFormat::Bmp, "BM", 2},
-    {PictureFormat::Jpeg, "\xff\xd8\xff", 3},     {PictureFormat::Gif, "GIF87a", 6},
-    {PictureFormat::Gif, "GIF89a", 6},            {PictureFormat::Tiff, "II*\0", 4},
+    {PictureFormat::Png, "\x89PNG\r\n\x1a\n", 8},
+    {PictureFormat::Bmp, "BM", 2},
+    {PictureFormat::Jpeg, "\xff\xd8\xff", 3},
+    {PictureFormat::Gif, "GIF87a", 6},
+    {PictureFormat::Gif, "GIF89a", 6},
+    {PictureFormat::Tiff, "II*\0", 4},
     {PictureFormat::Tiff, "MM\0*", 4},
 };
 

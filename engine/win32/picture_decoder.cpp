@@ -23,7 +23,6 @@ public:
         if (Pointer != nullptr) Pointer->Release();
     }
     Interface** Out() { return &Pointer; }
-    Interface* operator->() const { return Pointer; }
     Interface* Get() const { return Pointer; }
 
 private:
