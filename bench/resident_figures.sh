@@ -165,21 +165,30 @@ e2e_activate QbTarget qb-target
 bareTyped=()
 for ((i = 0; i < QB_BENCH_TAPS; i++)); do bareTyped+=("$(time_key "keydown d" "keyup d")"); done
 
-e2e_start quillboard.exe
-tool=$e2e_launched_pid
-e2e_expect_window exists QBDPanel qbd
-# Wine's icon in the tray takes the foreground when it is docked, which the
-# tool asks for once its first panel is up.
-e2e_find_tray_icon
-e2e_activate QbTarget qb-target
-e2e_expect_panel_at "the target's panel is shown" "100 500 500 600"
-sleep 2
-mapfile -t idle < <(idle_cpu "$tool" "$server" "$QB_BENCH_IDLE_SECONDS")
+# start_tool WHAT: the tool, with the target in the foreground showing its
+# panel. Wine's icon in the tray takes the foreground when it is docked, which
+# the tool asks for once its first panel is up.
+start_tool() {
+  e2e_start quillboard.exe
+  tool=$e2e_launched_pid
+  e2e_expect_window exists QBDPanel qbd
+  e2e_find_tray_icon
+  e2e_activate QbTarget qb-target
+  e2e_expect_panel_at "$1" "100 500 500 600"
+}
 
 # The push button D (no modifiers) of the fixture panel, at 290,10 60x40: the
 # pen is over it before it touches, as a pen comes near before it taps.
-xdo "mousemove 420 530"
-sleep 0.5
+pen_over_button() {
+  xdo "mousemove 420 530"
+  sleep 0.5
+}
+
+start_tool "the target's panel is shown"
+sleep 2
+mapfile -t idle < <(idle_cpu "$tool" "$server" "$QB_BENCH_IDLE_SECONDS")
+
+pen_over_button
 taps=() typed=()
 for ((i = 0; i < QB_BENCH_TAPS; i++)); do
   taps+=("$(time_key "mousedown 1" "mouseup 1")")
@@ -210,13 +219,8 @@ mapfile -t after < <(idle_cpu "$server" "$((QB_BENCH_IDLE_SECONDS / 2))")
 # The same taps on the same panel without its key lines: no keyboard hook is
 # in, so the tool's own key does not wait for the hook thread's answer.
 LC_ALL=C sed '/^key=/d' "$e2e_panels/e2e.pnl" >"$QB_E2E_DIST/panel/e2e.pnl"
-e2e_start quillboard.exe
-e2e_expect_window exists QBDPanel qbd
-e2e_find_tray_icon
-e2e_activate QbTarget qb-target
-e2e_expect_panel_at "the target's panel without key lines is shown" "100 500 500 600"
-xdo "mousemove 420 530"
-sleep 0.5
+start_tool "the target's panel without key lines is shown"
+pen_over_button
 plainTaps=()
 for ((i = 0; i < QB_BENCH_TAPS; i++)); do plainTaps+=("$(time_key "mousedown 1" "mouseup 1")"); done
 e2e_close_launched QBDPanel qbd
